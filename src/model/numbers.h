@@ -1,0 +1,45 @@
+#pragma once
+// Numbers as the program reads and shows them.
+//
+// Val reads the number that starts a text; conversions to Integer round half
+// to even; Format_Value cuts to d decimals; the fixed patterns round half away
+// from zero. The decimal point is always "." and the separator ",", whatever
+// the locale.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// The number that starts text after leading blanks (spaces and tabs): an
+// optional sign, digits with an optional "." and fraction, an optional
+// exponent (E or D). 0 when no number starts the text.
+double Val(std::string_view text);
+
+// Rounds half to even to an Integer; nullopt when the result is outside
+// -32768..32767 or the value is not finite.
+std::optional<std::int16_t> To_Integer(double v);
+// Same, with a failure value for callers that carry on.
+std::int16_t To_Integer_Or(double v, std::int16_t failure);
+// Rounds half to even to a Long; nullopt when outside the 32-bit range.
+std::optional<std::int32_t> To_Long(double v);
+
+// Rounds to the given number of decimals, a tie going to the even digit,
+// computed in double and returned as Single.
+float Round_Half_Even(double v, int decimals);
+
+// A number as text with d decimals, cut (not rounded) in Single arithmetic,
+// with thousands separators; blank_if_zero non-zero turns an exact 0 into "".
+std::string Format_Value(float value, int decimals, int blank_if_zero);
+
+// A number through one of the fixed patterns ("0.00", "0.0", "#,##0",
+// "###,###", "###,##0", "#,##0.00", "###.0%", "###.00", "#,###", ...):
+// "0" forces a digit, "#" shows one only when needed, "," separates
+// thousands, "%" multiplies by 100. Rounds half away from zero on the value
+// as written: a Single to 7 significant digits, a Double to 15.
+std::string Format_Pattern(float value, std::string_view pattern);
+std::string Format_Pattern_Double(double value, std::string_view pattern);
+
+}  // namespace tarvelo

@@ -1,0 +1,228 @@
+#pragma once
+// The one aggregate that holds a whole project: the building model, the
+// overview texts, the main window's options that the core reads, the
+// calculation results, the undo ring, the wind rows and the print options.
+//
+// The tables keep their names and inclusive index ranges:
+//   Floor_Index fl 0..1 (1F, 2F), Dir_Index d 0..1 (X, Y), grid lines 0..50,
+//   spans 1..50, list rows 1..10 (row 10 is the end row), rooms 0..100,
+//   outer-zone vertices 0..50.
+// A Project is large (the background drawings alone are over a megabyte):
+// create it on the heap.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/chokka_result.h"
+#include "model/hensin_result.h"
+#include "model/kabe_ryou_result.h"
+#include "model/kanamono_result.h"
+#include "model/surface.h"
+#include "model/table.h"
+#include "model/ui_hooks.h"
+#include "model/undo_ring.h"
+
+namespace tarvelo {
+
+using Integer = std::int16_t;
+using Long = std::int32_t;
+using Single = float;
+using Byte = std::uint8_t;
+
+// Hashira_Code
+enum : Integer { Hashira_None = 0, Hashira_Kuda = 1, Hashira_Toosi = 2 };
+// Kabe_Code specials (1..9 and 11..19 are wall-list rows)
+enum : Integer { Kabe_Opening = -30, Kabe_General = -40 };
+
+// The building overview as the texts of the main window's boxes. Every reader
+// converts a text with Val at the moment it reads. Index layouts: per storey
+// fl; per storey and direction fl*2 + d; per storey and zone fl*4 + z
+// (z 0 X1, 1 X2, 2 Y1, 3 Y2).
+struct Tatemono_Gaiyou {
+    std::string Title;
+    std::string Title_Jimusyo;
+    std::string Title_Sekkeisya;
+    Table<std::string, Upto<1>> MJ_Count;
+    Table<std::string, Upto<1>> YukaMenseki;
+    Table<std::string, Upto<1>> JisinKeisuu;
+    Table<std::string, Upto<3>> MitukeMenseki;
+    std::string HuuatuKeisuu;
+    Table<std::string, Upto<7>> ZoonMenkeki;
+    Table<std::string, Upto<7>> ZoonKeisuu;
+    Table<std::string, Upto<7>> MonookiMenkeki;
+    Table<std::string, Upto<1>> Omomi;
+
+    friend bool operator==(const Tatemono_Gaiyou&, const Tatemono_Gaiyou&) = default;
+};
+
+// Controls of the main window whose state the core reads or the files keep.
+struct Main_Controls {
+    Integer KAI_Opt = 0;          // storey option chosen: 0 one storey, 1 two
+    Table<Integer, Upto<1>> HScroll;  // module-count scroll bars, range 1..50
+    Integer Combo1_Index = -1;    // roof weight: -1 none, 0 "重い屋根", 1 "軽い屋根"
+    bool Check1 = true;           // "連 動"
+    bool Check2 = false;          // "自動保存"
+    Table<bool, Upto<3>> D_Chk;   // "伏図表示", "背景図表示", "部屋表示", "図心⇒重心"
+    bool Rt_Chk = false;          // "ﾘｱﾙﾀｲﾑﾁｪｯｸ"
+    Integer Chk_Size = 0;
+    bool Chk_Kabe_Bai = false;
+};
+
+// Cell texts of the main window's three list grids, as they are shown and saved.
+struct List_Grids {
+    Table<std::string, Upto<50>, Upto<2>> Grid1;   // module grid: rows 0..50, columns 0..2
+    Table<std::string, Upto<10>, Upto<3>> Grid_J;  // wall list: rows 0..10, columns 0..3
+    Table<std::string, Upto<10>, Upto<3>> Grid_F;  // floor list
+};
+
+// The background drawing of one storey.
+struct Haikeizu {
+    static constexpr int Max_Line = 20000;
+    static constexpr int Max_Arc = 8000;
+    std::string Haikei_File;
+    Single Haikei_Off_X = 0;
+    Single Haikei_Off_Y = 0;
+    Integer Haikei_Line_Count = 0;
+    Table<Byte, Upto<Max_Line>> Haikei_Line_Style;
+    Table<Single, Upto<Max_Line>> Haikei_Line_X1, Haikei_Line_Y1, Haikei_Line_X2, Haikei_Line_Y2;
+    Integer Haikei_Arc_Count = 0;
+    Table<Byte, Upto<Max_Arc>> Haikei_Arc_Style;
+    Table<Single, Upto<Max_Arc>> Haikei_Arc_X, Haikei_Arc_Y, Haikei_Arc_R;
+    Table<Single, Upto<Max_Arc>> Haikei_Arc_Start, Haikei_Arc_End, Haikei_Arc_Aspect;
+};
+
+// Choices of the print dialog that the calculations read.
+struct Print_Options {
+    Integer Opt_Tai = 0;  // 0 "金物表より", 1 "5.3xN"
+};
+
+struct Project {
+    // --- module grid ---------------------------------------------------------
+    Integer Grid_NX = 0;
+    Integer Grid_NY = 0;
+    Table<Single, Upto<50>> Moju_X, Moju_Y;
+    Table<Single, Upto<50>> Grid_X, Grid_Y;  // derived: only Calc_Grid_Lines writes them
+
+    // --- columns and walls ----------------------------------------------------
+    Table<Integer, Upto<1>, Upto<50>, Upto<50>> Hashira;             // (fl, i, j)
+    Table<Integer, Upto<1>, Upto<1>, Upto<51>, Upto<51>> Kabe;       // (fl, d, i, j)
+
+    // --- outer zones ----------------------------------------------------------
+    Table<Integer, Upto<1>> Gaiku_N;
+    Table<Integer, Upto<1>, Upto<50>> Gaiku_X, Gaiku_Y;
+
+    // --- rooms ----------------------------------------------------------------
+    Table<Integer, Upto<1>> Room_Count;
+    Table<std::string, Upto<1>, Upto<100>> Room_Name;
+    Table<Integer, Upto<1>, Upto<100>> Room_Type;
+    Table<Integer, Upto<1>, Upto<100>> Room_X1, Room_Y1, Room_X2, Room_Y2;
+
+    // --- wall (framing) list --------------------------------------------------
+    Table<std::string, Upto<10>> Jiku_Name;
+    Table<Integer, Upto<10>> Jiku_Type;
+    Table<Single, Upto<10>> Kabe_Bairitu;
+    Table<Long, Upto<10>> Jiku_Color;
+
+    // --- floor (room-type) list -----------------------------------------------
+    Table<std::string, Upto<10>> Yuka_Type_Name;
+    Table<Single, Upto<10>> Yuka_Type_Weight;
+    Table<Single, Upto<10>> Yuka_Type_Height;
+    Table<Long, Upto<10>> Yuka_Type_Color;
+
+    // --- wind-facing area rows ------------------------------------------------
+    Table<Integer, Upto<1>> Mituke_N;
+    Table<std::string, Upto<1>, Upto<50>> Mituke_Row;
+    Table<Single, Upto<1>, Upto<1>> Mituke_Sum;
+    Integer Mituke_Dir = 0;
+    Table<Single, Upto<1>> Floor_Height;
+
+    // --- overview and main-window controls ------------------------------------
+    Tatemono_Gaiyou Gaiyou;
+    Main_Controls Ctl;
+    List_Grids Lists;
+
+    // --- editor state ---------------------------------------------------------
+    Integer Cur_Floor = 0;
+    Integer Edit_Mode = 0;
+    Integer Cur_Hashira_Type = 0;
+    Integer Cur_Kabe_Type = 0;
+    Integer Cur_Yuka_Type = 0;
+    Integer Kabe_Inp_Method = 0;
+    Integer Jiku_Txy = 0;
+    Integer Jiku_Tn = 0;
+    Integer Pt1_Set = 0, Pt1_IX = 0, Pt1_IY = 0;
+    Integer Pt2_Set = 0, Pt2_IX = 0, Pt2_IY = 0;
+    Integer Hover_Moju = 0, Hover_Kabe = 0;
+    Integer Hover_Hashira = 0;
+    Single Down_X = 0, Down_Y = 0, Band_X = 0, Band_Y = 0;
+    Integer Haikei_Drag = 0;
+    Single Haikei_Drag_X = 0, Haikei_Drag_Y = 0;
+    Integer Inp_Menu_Result = 0;
+    Single Pix_Scale_X = 0, Pix_Scale_Y = 0;
+
+    // --- program state --------------------------------------------------------
+    Integer Floor_Count = 0;
+    Integer Koushin_Flag = 0;
+    std::string Last_Project_File;
+    std::string Last_Jiku_List_File;
+    std::string Last_Yuka_List_File;
+    std::string Kanamono_Moji;
+    std::string Kabe_Fugou;
+    Single Win_Ver = 0;
+    Integer Hide_State = 0;
+    Integer Back_Palet = 0;
+    Integer Splash_Close = 0;
+    Integer PV_Kind = 0, PV_Page = 0;
+    Integer Color_Print = 0;
+
+    // --- background drawings, one per storey ----------------------------------
+    Table<Haikeizu, Upto<1>> Haikei;
+
+    // --- results --------------------------------------------------------------
+    Kabe_Ryou_Result Kabe_Ryou;
+    Hensin_Result Hensin;
+    Kanamono_Result Kanamono;
+    Chokka_Result Chokka;
+    Table<Single, Upto<1>> Jyu_Sum_AW, Jyu_Sum_AWX, Jyu_Sum_AWY, Jyu_Sum_Sx, Jyu_Sum_Sy;
+
+    // --- undo ring and print options ------------------------------------------
+    Undo_Ring Undo;
+    Print_Options Print;
+
+    // --- the windows around the core (never null) -----------------------------
+    Ui_Hooks* Ui = &No_Ui;
+
+private:
+    static inline Ui_Hooks No_Ui{};
+};
+
+// A new, all-zero project on the heap (the state at program start).
+inline std::unique_ptr<Project> Make_Project() { return std::make_unique<Project>(); }
+
+// Grid-line coordinates from the module widths: Grid_X(0) = 500, Grid_Y(0) = 200,
+// each next line the previous plus its width, for all 50 lines.
+void Calc_Grid_Lines(Project& p);
+
+// Model y (upwards) to drawing y (downwards), the last Y line in use at 350.
+inline Single Flip_Y(const Project& p, Single y) { return p.Grid_Y(p.Grid_NY) - y + 350.0f; }
+
+// Orders a ascending with b, carrying c and d along when a > b.
+template <typename T>
+void Sort_Pair(T& a, T& b) {
+    if (a > b) std::swap(a, b);
+}
+template <typename T, typename U>
+void Sort_Pair(T& a, T& b, U& c, U& d) {
+    if (a > b) {
+        std::swap(a, b);
+        std::swap(c, d);
+    }
+}
+
+template <typename T>
+void Swap_Values(T& a, T& b) {
+    std::swap(a, b);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,121 @@
+#pragma once
+// The one drawing surface every plan, page and sheet is written against.
+//
+// It behaves like a picture box or a printer page: a user scale over the
+// drawable area, a current position, a pen (width in device pixels, line
+// style 0..4), a fill (style and colour), a fore colour, a font (name, size in
+// points) and the primitives line, box, filled box, circle/arc, polygon and
+// text at the current position. Text is placed by its cell top-left and
+// advances by the byte rule (half an em per CP932 byte), never by font metrics.
+//
+// The state lives here so that every backend resolves it the same way; a
+// backend only turns resolved primitives into output. The state persists
+// between drawing steps and between redraws, as the editors rely on.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+
+// Colours are RGB triples packed as R + 256 G + 65536 B.
+using Rgb_Color = std::int32_t;
+constexpr Rgb_Color RGB(int r, int g, int b) { return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16); }
+constexpr int Rgb_R(Rgb_Color c) { return c & 255; }
+constexpr int Rgb_G(Rgb_Color c) { return (c >> 8) & 255; }
+constexpr int Rgb_B(Rgb_Color c) { return (c >> 16) & 255; }
+
+struct Point_F {
+    float x = 0;
+    float y = 0;
+};
+
+// Line styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
+// Fill styles: 0 solid, 1 transparent (the default), 2..7 hatches.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // --- user scale --------------------------------------------------------
+    // Maps the user rectangle (left, top, width, height) onto the whole
+    // drawable area; width or height may be negative to flip an axis.
+    void set_scale(float left, float top, float width, float height);
+    // One unit is one millimetre, origin at the top-left of the drawable area.
+    void set_scale_mm();
+    float scale_left() const { return scale_left_; }
+    float scale_top() const { return scale_top_; }
+    float scale_width() const { return scale_width_; }
+    float scale_height() const { return scale_height_; }
+
+    // Size of the drawable area in device pixels and the device resolution.
+    virtual double device_width_px() const = 0;
+    virtual double device_height_px() const = 0;
+    virtual double dots_per_mm() const = 0;
+
+    // User units to device pixels (and one user unit's length in pixels).
+    double to_device_x(float x) const;
+    double to_device_y(float y) const;
+    double units_to_px_x(float w) const;
+    double units_to_px_y(float h) const;
+
+    // --- drawing state ---------------------------------------------------------
+    float current_x = 0;
+    float current_y = 0;
+    int draw_width = 1;            // pen width in device pixels
+    int draw_style = 0;            // 0..4
+    int fill_style = 1;            // 0 solid, 1 transparent
+    Rgb_Color fill_color = 0;
+    Rgb_Color fore_color = 0;      // line colour when none is given, and text colour
+    Rgb_Color back_color = RGB(255, 255, 255);  // what clear() paints
+    std::string font_name = "ＭＳ ゴシック";
+    float font_size = 9;           // points
+    bool font_bold = false;
+
+    // Height of one text cell (one em) and width of a text by the byte rule,
+    // both in user units along the vertical and horizontal axes.
+    float text_height() const;
+    float text_width(const std::string& utf8) const;
+
+    // --- primitives ------------------------------------------------------------
+    // Each leaves the current position as a picture box does: line and box at
+    // their second corner, circle at its centre, text after its last character.
+    void line(float x1, float y1, float x2, float y2) { line(x1, y1, x2, y2, fore_color); }
+    void line(float x1, float y1, float x2, float y2, Rgb_Color c);
+    void box(float x1, float y1, float x2, float y2, Rgb_Color c);
+    void fill_box(float x1, float y1, float x2, float y2, Rgb_Color c);
+    // Circle or arc about (x, y) with radius r in horizontal user units; angles
+    // in radians counter-clockwise; start == end == 0 draws the full circle;
+    // aspect is height / width of the ellipse.
+    void circle(float x, float y, float r, Rgb_Color c, float start = 0, float end = 0, float aspect = 1);
+    // Closed polygon outlined with the fore colour and filled with the fill style and colour.
+    void polygon(const std::vector<Point_F>& pts);
+    // Text with its cell top-left at the current position.
+    void print(const std::string& utf8);
+    void clear();
+    // Starts a new page; backends emit it lazily, only once something is drawn after it.
+    void new_page();
+    // Ends the document (printer and PDF backends finish the job).
+    virtual void end_doc() {}
+
+protected:
+    // Backends receive resolved primitives in user units; the state above is current.
+    virtual void do_line(float x1, float y1, float x2, float y2, Rgb_Color c) = 0;
+    virtual void do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) = 0;
+    virtual void do_circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) = 0;
+    virtual void do_polygon(const std::vector<Point_F>& pts) = 0;
+    virtual void do_text(float x, float y, const std::string& utf8) = 0;
+    virtual void do_clear() = 0;
+    virtual void do_new_page() = 0;
+
+private:
+    void flush_page();
+
+    bool page_pending_ = false;
+    bool drawn_on_page_ = false;
+    float scale_left_ = 0;
+    float scale_top_ = 0;
+    float scale_width_ = 0;   // 0 until a scale is set: then one unit is one pixel
+    float scale_height_ = 0;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,98 @@
+#pragma once
+// A surface that records every primitive with the state it was drawn with.
+// The device is an A4 portrait page at 10 dots per mm unless told otherwise.
+
+#include <string>
+#include <vector>
+
+#include "model/surface.h"
+
+namespace tarvelo::test {
+
+struct Call {
+    std::string kind;  // "line", "box", "fill_box", "circle", "polygon", "text", "clear", "new_page"
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    float r = 0, start = 0, end = 0, aspect = 1;
+    Rgb_Color color = 0;
+    std::string text;
+    std::string font_name;
+    float font_size = 0;
+    int draw_width = 0;
+    int draw_style = 0;
+    int fill_style = 0;
+    Rgb_Color fill_color = 0;
+    std::vector<Point_F> pts;
+};
+
+class Recording_Surface : public Surface {
+public:
+    explicit Recording_Surface(double width_px = 2100, double height_px = 2970, double dots_per_mm = 10)
+        : w_(width_px), h_(height_px), dpm_(dots_per_mm) {}
+
+    double device_width_px() const override { return w_; }
+    double device_height_px() const override { return h_; }
+    double dots_per_mm() const override { return dpm_; }
+
+    std::vector<Call> calls;
+
+    // The recorded calls of one kind, in order.
+    std::vector<Call> of(const std::string& kind) const {
+        std::vector<Call> r;
+        for (const auto& c : calls)
+            if (c.kind == kind) r.push_back(c);
+        return r;
+    }
+    // The texts drawn, concatenated in order.
+    std::string all_text() const {
+        std::string s;
+        for (const auto& c : calls)
+            if (c.kind == "text") s += c.text;
+        return s;
+    }
+
+protected:
+    Call base(const char* kind) const {
+        Call c;
+        c.kind = kind;
+        c.font_name = font_name;
+        c.font_size = font_size;
+        c.draw_width = draw_width;
+        c.draw_style = draw_style;
+        c.fill_style = fill_style;
+        c.fill_color = fill_color;
+        c.color = fore_color;
+        return c;
+    }
+    void do_line(float x1, float y1, float x2, float y2, Rgb_Color col) override {
+        Call c = base("line");
+        c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2, c.color = col;
+        calls.push_back(c);
+    }
+    void do_box(float x1, float y1, float x2, float y2, Rgb_Color col, bool filled) override {
+        Call c = base(filled ? "fill_box" : "box");
+        c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2, c.color = col;
+        calls.push_back(c);
+    }
+    void do_circle(float x, float y, float r, Rgb_Color col, float start, float end, float aspect) override {
+        Call c = base("circle");
+        c.x1 = x, c.y1 = y, c.r = r, c.color = col, c.start = start, c.end = end, c.aspect = aspect;
+        calls.push_back(c);
+    }
+    void do_polygon(const std::vector<Point_F>& pts) override {
+        Call c = base("polygon");
+        c.pts = pts;
+        calls.push_back(c);
+    }
+    void do_text(float x, float y, const std::string& utf8) override {
+        Call c = base("text");
+        c.x1 = x, c.y1 = y, c.text = utf8;
+        calls.push_back(c);
+    }
+    void do_clear() override { calls.push_back(base("clear")); }
+    void do_new_page() override { calls.push_back(base("new_page")); }
+
+private:
+    double w_, h_, dpm_;
+};
+
+}  // namespace tarvelo::test
