@@ -1,12 +1,3 @@
-#include <QApplication>
+#include "main_window/ui/app_main.h"
 
-#include "main_window/ui/main_window.h"
-#include "model/project.h"
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    auto project = tarvelo::Make_Project();
-    tarvelo::Main_Window w(*project);
-    w.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return tarvelo::App_Main(argc, argv); }

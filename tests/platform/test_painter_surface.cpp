@@ -61,7 +61,8 @@ TEST(PainterSurface, PdfCarriesJapaneseTextInIpaFontsAtTheCellTop) {
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAGothic"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAMincho"))) << fonts.toStdString();
     for (const QString& line : fonts.split('\n')) {
-        if (line.contains(QStringLiteral("IPA"))) EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << line.toStdString();
+        if (!line.contains(QStringLiteral("IPA"))) continue;
+        EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << line.toStdString();
     }
 }
 
