@@ -107,7 +107,7 @@ std::string Round_Decimal(double v, int sig, int decimals, bool& negative) {
     int point = exp10 + 1;
     std::string digits = mant;
     if (point <= 0) {
-        digits = std::string(static_cast<std::size_t>(-point + 1), '0') + digits;
+        digits.insert(0, static_cast<std::size_t>(-point + 1), '0');
         point = 1;
     }
     if (static_cast<int>(digits.size()) < point) digits += std::string(static_cast<std::size_t>(point) - digits.size(), '0');
@@ -131,8 +131,10 @@ std::string Round_Decimal(double v, int sig, int decimals, bool& negative) {
             ++point;
         }
     }
-    digits.insert(static_cast<std::size_t>(point), ".");
-    return digits;
+    std::string out = digits.substr(0, static_cast<std::size_t>(point));
+    out += '.';
+    out += digits.substr(static_cast<std::size_t>(point));
+    return out;
 }
 
 std::string Apply_Pattern(double v, int sig, std::string_view pattern) {
@@ -148,7 +150,7 @@ std::string Apply_Pattern(double v, int sig, std::string_view pattern) {
     // Strip leading zeros of the integer part, keep the forced digits.
     std::size_t nz = ip.find_first_not_of('0');
     ip = nz == std::string::npos ? std::string() : ip.substr(nz);
-    if (static_cast<int>(ip.size()) < p.int_zeros) ip = std::string(static_cast<std::size_t>(p.int_zeros) - ip.size(), '0') + ip;
+    if (static_cast<int>(ip.size()) < p.int_zeros) ip.insert(0, static_cast<std::size_t>(p.int_zeros) - ip.size(), '0');
     // Optional decimals drop trailing zeros.
     while (static_cast<int>(fp.size()) > p.dec_zeros && !fp.empty() && fp.back() == '0') fp.pop_back();
     bool is_zero = ip.find_first_not_of('0') == std::string::npos && fp.find_first_not_of('0') == std::string::npos;
@@ -164,11 +166,11 @@ std::string Apply_Pattern(double v, int sig, std::string_view pattern) {
     }
     std::string out = ip;
     if (decimals > 0 && (!fp.empty() || pattern.find('.') != std::string_view::npos)) {
-        if (!fp.empty() || p.dec_zeros > 0) out += "." + fp;
-        else out += ".";
+        out += '.';
+        out += fp;
     }
     if (p.percent) out += "%";
-    if (negative && !is_zero) out = "-" + out;
+    if (negative && !is_zero) out.insert(out.begin(), '-');
     return out;
 }
 
