@@ -171,7 +171,9 @@ Single Dist_Point_Segment(Single x1, Single y1, Single x2, Single y2, Single px,
 }
 
 Integer Is_Outside_Gaiku(const Project& p, int fl, Single area, Single x, Single y) {
-    Table<Single, Upto<50>> gx, gy;
+    // Room for the 49 vertices a zone may hold, the inserted point and the
+    // two closing copies.
+    Table<Single, Upto<51>> gx, gy;
     const int n = p.Gaiku_N(fl);
     for (int k = 0; k < n; ++k) {
         gx(k) = p.Grid_X(p.Gaiku_X(fl, k));

@@ -67,7 +67,7 @@ Single Dist_Point_Segment(Single x1, Single y1, Single x2, Single y2, Single px,
 
 // 1 when the model point (x, y) in mm lies outside storey fl's outer zone of
 // the given area (m2), else 0 (also on the outline). The zone is not changed;
-// it may hold at most 48 vertices.
+// it may hold at most 49 vertices.
 Integer Is_Outside_Gaiku(const Project& p, int fl, Single area, Single x, Single y);
 
 // Nearest grid point to the plan drawing position (x, y): X lines 0..Grid_NX,

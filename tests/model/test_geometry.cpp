@@ -247,10 +247,11 @@ TEST(Geometry, IsOutsideZone) {
     EXPECT_EQ(Is_Outside_Gaiku(*p, 1, 0.0f, X(3), Y(3)), 0);
     EXPECT_EQ(Is_Outside_Gaiku(*p, 1, 5.0f, X(3), Y(3)), 0);
 
-    // 48 vertices fit beside the inserted point; 49 do not.
+    // The 49 vertices a zone may hold fit beside the inserted point; 50 do not.
     Vertices v;
     for (int k = 0; k < 24; ++k) v.emplace_back(k, 0);
     for (int k = 23; k >= 0; --k) v.emplace_back(k, 1);
+    v.emplace_back(0, 1);
     Set_Zone(*p, 1, v);
     EXPECT_NO_THROW(Is_Outside_Gaiku(*p, 1, 0.0f, X(3), Y(3)));
     v.emplace_back(0, 1);
