@@ -203,3 +203,78 @@ TEST(Hensin, FailurePathsLeaveMinusOne) {
         EXPECT_EQ(p->Hensin.Hensin_Ry(0), -1.0f);
     }
 }
+
+// Outline method. A clockwise rectangle 0..2 x 0..1 on 910 mm modules has
+// the area 1.6562 m², which enters rounded to 1.66: the centre is
+// 1410 * 1.6562 / 1.66 - 500 = 906.772 and 655 * 1.6562 / 1.66 - 200 = 453.501,
+// whichever way the outline runs.
+TEST(Zusin, CentroidUsesTheRoundedArea) {
+    for (bool clockwise : {true, false}) {
+        auto p = Make_Calc_Project(4, 3, 1);
+        if (clockwise) Set_Outline(*p, 0, {{0, 0}, {0, 1}, {2, 1}, {2, 0}});
+        else Set_Outline(*p, 0, {{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+        Calc_Zusin(*p);
+        EXPECT_FLOAT_EQ(p->Hensin.Jyuusin_X(0), 906.772f) << clockwise;
+        EXPECT_FLOAT_EQ(p->Hensin.Jyuusin_Y(0), 453.501f) << clockwise;
+        EXPECT_EQ(p->Gaiku_X(0, 4), 0);  // closing copies written
+        EXPECT_EQ(p->Gaiku_Y(0, 5), clockwise ? 1 : 0);
+    }
+}
+
+// Two storeys: 1F 0..4 x 0..2 (6.6248 -> 6.62 m², centre 2320 * 6.6248 / 6.62
+// - 500 = 1821.682, 1110 * 6.6248 / 6.62 - 200 = 910.805), 2F 0..2 x 0..2
+// (3.3124 -> 3.31 m², centre 911.022, 910.805), weights 11 (2F) and 18 (1F):
+// 1F X = (3.31*11*911.022 + 6.62*18*1821.682) / (36.41 + 119.16) = 1608.549.
+TEST(Zusin, TwoStoreysWeighedByAreaAndOmomi) {
+    struct Case {
+        const char* name;
+        bool lower_anticlockwise;
+        int floors;
+        Single x0, y0;
+    } cases[] = {
+        {"both clockwise", false, 2, 1608.549f, 910.805f},
+        // A loaded 1F outline running the other way weighs the same.
+        {"lower anticlockwise", true, 2, 1608.549f, 910.805f},
+        // One storey: a stored 2F outline plays no part.
+        {"one storey", false, 1, 1821.682f, 910.805f},
+    };
+    for (const auto& c : cases) {
+        auto p = Make_Calc_Project(4, 3, c.floors);
+        if (c.lower_anticlockwise) Set_Outline(*p, 0, {{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+        else Set_Outline(*p, 0, {{0, 0}, {0, 2}, {4, 2}, {4, 0}});
+        Set_Outline(*p, 1, {{0, 0}, {0, 2}, {2, 2}, {2, 0}});
+        Calc_Zusin(*p);
+        const auto& h = p->Hensin;
+        EXPECT_NEAR(h.Jyuusin_X(0), c.x0, 0.002f) << c.name;
+        EXPECT_NEAR(h.Jyuusin_Y(0), c.y0, 0.002f) << c.name;
+        if (c.floors == 2) {
+            EXPECT_FLOAT_EQ(h.Jyuusin_X(1), 911.022f) << c.name;
+            EXPECT_FLOAT_EQ(h.Jyuusin_Y(1), 910.805f) << c.name;
+        } else {
+            EXPECT_EQ(h.Jyuusin_X(1), 0.0f) << c.name;
+        }
+    }
+}
+
+TEST(Zusin, StopsAtTheFirstStoreyItCannotCompute) {
+    // No 2F outline: the routine stops before the 1F, which stays 0.
+    auto p = Make_Calc_Project(4, 3, 2);
+    Set_Outline(*p, 0, {{0, 0}, {0, 2}, {4, 2}, {4, 0}});
+    p->Hensin.Jyuusin_X(0) = 5.0f;
+    Calc_Zusin(*p);
+    EXPECT_EQ(p->Hensin.Jyuusin_X(0), 0.0f);
+    EXPECT_EQ(p->Hensin.Jyuusin_Y(0), 0.0f);
+
+    // Both weights 0: the 1F keeps its own centroid.
+    Set_Outline(*p, 1, {{0, 0}, {0, 2}, {2, 2}, {2, 0}});
+    p->Gaiyou.Omomi(0) = "";
+    p->Gaiyou.Omomi(1) = "0";
+    Calc_Zusin(*p);
+    EXPECT_NEAR(p->Hensin.Jyuusin_X(0), 1821.682f, 0.002f);
+    EXPECT_NEAR(p->Hensin.Jyuusin_X(1), 911.022f, 0.002f);
+
+    // An outline the tables cannot hold: stops without raising.
+    p->Gaiku_N(1) = 50;
+    EXPECT_NO_THROW(Calc_Zusin(*p));
+    EXPECT_EQ(p->Hensin.Jyuusin_X(0), 0.0f);
+}
