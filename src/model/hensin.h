@@ -21,6 +21,10 @@ void Calc_Jyuusin(Project& p);
 // copies of the outer-zone vertices.
 void Calc_Zusin(Project& p);
 
+// The centre of gravity by the method the display option "図心⇒重心"
+// (Ctl.D_Chk(3)) selects: the outline method when ticked, else the rooms.
+void Calc_Jyuusin_Selected(Project& p);
+
 // Centre of rigidity with its sums; every wall span counts by itself with its
 // own module width.
 void Calc_Gousin(Project& p);

@@ -100,4 +100,9 @@ void Calc_Zusin(Project& p) {
     }
 }
 
+void Calc_Jyuusin_Selected(Project& p) {
+    if (p.Ctl.D_Chk(3)) Calc_Zusin(p);
+    else Calc_Jyuusin(p);
+}
+
 }  // namespace tarvelo

@@ -278,3 +278,15 @@ TEST(Zusin, StopsAtTheFirstStoreyItCannotCompute) {
     EXPECT_NO_THROW(Calc_Zusin(*p));
     EXPECT_EQ(p->Hensin.Jyuusin_X(0), 0.0f);
 }
+
+TEST(Zusin, DisplayOptionSelectsTheMethod) {
+    auto p = Make_Calc_Project(4, 3, 1);
+    Set_Outline(*p, 0, {{0, 0}, {0, 1}, {2, 1}, {2, 0}});
+    Add_Room(*p, 0, 1, 0, 0, 4, 2);
+    p->Ctl.D_Chk(3) = true;
+    Calc_Jyuusin_Selected(*p);
+    EXPECT_FLOAT_EQ(p->Hensin.Jyuusin_X(0), 906.772f);
+    p->Ctl.D_Chk(3) = false;
+    Calc_Jyuusin_Selected(*p);
+    EXPECT_NEAR(p->Hensin.Jyuusin_X(0), 1820.0f, 0.002f);
+}
