@@ -141,6 +141,8 @@ void Floor_List_Defaults(Project& p) {
     g(10, 1) = "---END---";
 }
 
+}  // namespace
+
 bool Starts_With_Number(std::string_view t) {
     std::size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
@@ -148,8 +150,6 @@ bool Starts_With_Number(std::string_view t) {
     if (i < t.size() && t[i] == '.') ++i;
     return i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]));
 }
-
-}  // namespace
 
 int Stored_Twips(const Settings_Store& settings, const std::string& app, const std::string& section,
                  const std::string& key, int def) {

@@ -1,6 +1,9 @@
 #pragma once
 // The defaults of a new project.
 
+#include <string>
+#include <string_view>
+
 #include "model/project.h"
 #include "model/settings_store.h"
 
@@ -22,6 +25,10 @@ void Set_Start_Controls(Project& p);
 // Reads the stored office and designer names and the main window's stored
 // position (the window is moved through the project's hooks).
 void Init_Data(Project& p, const Settings_Store& settings);
+
+// Whether a stored text starts with a number (after blanks, an optional sign
+// and point, a digit).
+bool Starts_With_Number(std::string_view text);
 
 // A stored number of twips: the stored text when it starts with a number,
 // otherwise def.
