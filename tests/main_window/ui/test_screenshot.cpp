@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -26,7 +27,7 @@ QString Missing_Glyphs(const QWidget& w, const QString& text) {
 }
 
 QString Screenshot_Dir() {
-    const QString dir = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QDir::currentPath());
+    const QString dir = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
     QDir().mkpath(dir);
     return dir;
 }
