@@ -1,3 +1,3 @@
-#include "main_window/ui/app_main.h"
+#include "main_window/ui/startup.h"
 
 int main(int argc, char** argv) { return tarvelo::App_Main(argc, argv); }
