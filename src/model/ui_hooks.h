@@ -28,6 +28,8 @@ public:
     virtual void unload_check_window() {}
     // The plan editor's menu item "直下位置表示" ticked or not.
     virtual void set_disp_chokka(bool) {}
+    // The text of one panel (counted from 1) of the plan editor's status bar.
+    virtual void set_plan_status(int /*panel*/, const std::string& /*text*/) {}
 
     // A message box with an OK button.
     virtual void message(const std::string& /*text*/, const std::string& /*title*/) {}
