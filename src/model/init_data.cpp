@@ -56,6 +56,22 @@ constexpr std::array<Rgb_Color, 9> Yuka_Colors{
 // Results of the previous project that must not show in the new one. The
 // eccentricity figures are kept: the next plan redraw recomputes them.
 void Erase_Results(Project& p) {
+    // The zone results go; the zone lines, clipped zones and direction
+    // tallies stay until the next wall-quantity run.
+    Kabe_Ryou_Result& k = p.Kabe_Ryou;
+    k.Heki_Ritu_Hi.erase();
+    k.Zone_Juusoku.erase();
+    k.Zone_Menseki.erase();
+    k.Sonzai_Kabe.erase();
+    k.Sonzai_Kabe_Zone.erase();
+    k.Zone_Kabe_N.erase();
+    k.Zone_Kabe_Count.erase();
+    k.Zone_Kabe_Len.erase();
+    k.Zone_Kabe_Code.erase();
+    k.Hituyo_Kabe_Jisin.erase();
+    k.Hituyo_Kabe_Kaze.erase();
+    k.Hituyo_Kabe_Zone.erase();
+    k.Calc_Complete = false;
     p.Kanamono = Kanamono_Result{};
     p.Chokka = Chokka_Result{};
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/kabe_ryou.h"
 #include "model/numbers.h"
 
 namespace tarvelo {
@@ -62,7 +63,7 @@ void Run_Change_Rule(Project& p, Overview_Box box, int index) {
         break;
     }
     default:  // areas, coefficients and the wind boxes
-        if (p.Ctl.Rt_Chk) p.Ui->refresh_kabe();
+        if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
         p.Koushin_Flag = 1;
         break;
     }
@@ -119,7 +120,7 @@ void Set_KAI_Opt(Project& p, int index) {
     if (index == 0) p.Ui->set_disp_chokka(false);
     if (p.Ctl.Combo1_Index != -1) Run_Roof_Presets(p);
     Refresh_Editors(p);
-    if (p.Ctl.Rt_Chk) p.Ui->refresh_kabe();
+    if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
     p.Koushin_Flag = 1;
 }
 
@@ -177,7 +178,7 @@ void Set_Rt_Chk(Project& p, bool ticked) {
     if (p.Ctl.Rt_Chk == ticked) return;
     p.Ctl.Rt_Chk = ticked;
     p.Ui->show_main_controls();
-    if (ticked) p.Ui->refresh_kabe();
+    if (ticked) Refresh_Kabe(p);
 }
 
 void Set_Chk_Size(Project& p, Integer value) {

@@ -30,9 +30,6 @@ public:
     virtual void unload_check_window() {}
     // The plan editor's menu item "直下位置表示" ticked or not.
     virtual void set_disp_chokka(bool) {}
-    // The real-time check: a silent wall-quantity run, then a repaint of the
-    // brace-check page.
-    virtual void refresh_kabe() {}
     // Plan redraw and elevation redraw of the line shown, without the
     // wall-quantity run (automatic sizing was just ticked).
     virtual void redraw_editors() {}
@@ -47,6 +44,8 @@ public:
     virtual void show_lists() {}
     // The main window moves to (left, top), given in twips.
     virtual void move_main_window(int /*left_twips*/, int /*top_twips*/) {}
+    // The text of one panel (counted from 1) of the plan editor's status bar.
+    virtual void set_plan_status(int /*panel*/, const std::string& /*text*/) {}
 
     // A message box with an OK button.
     virtual void message(const std::string& /*text*/, const std::string& /*title*/) {}

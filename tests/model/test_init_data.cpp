@@ -246,3 +246,17 @@ TEST_F(New_Project, TheMainWindowGoesBackToItsStoredPlace) {
         EXPECT_EQ(hooks.only("move:"), std::vector<std::string>{"move:" + std::to_string(c.expected) + "," + top});
     }
 }
+
+TEST_F(New_Project, ANewProjectForgetsThePreviousWallQuantityButKeepsItsTallies) {
+    p->Kabe_Ryou.Sonzai_Kabe(0, 1) = 123.0f;
+    p->Kabe_Ryou.Zone_Juusoku(1, 2) = 1.5f;
+    p->Kabe_Ryou.Calc_Complete = true;
+    p->Kabe_Ryou.Zone_X1(0) = 1820.0f;
+    p->Kabe_Ryou.Span_Kabe_N(0, 1) = 4;
+    Init_Data(*p, settings);
+    EXPECT_EQ(p->Kabe_Ryou.Sonzai_Kabe(0, 1), 0.0f);
+    EXPECT_EQ(p->Kabe_Ryou.Zone_Juusoku(1, 2), 0.0f);
+    EXPECT_FALSE(p->Kabe_Ryou.Calc_Complete);  // nothing from the old project may read as a pass
+    EXPECT_EQ(p->Kabe_Ryou.Zone_X1(0), 1820.0f);
+    EXPECT_EQ(p->Kabe_Ryou.Span_Kabe_N(0, 1), 4);
+}

@@ -23,10 +23,9 @@ public:
 
     void refresh_plan() override { log.push_back("plan"); }
     void refresh_elevation() override { log.push_back("elevation"); }
-    void refresh_check_page() override { log.push_back("check_page"); }
+    void refresh_check_page() override { log.push_back("kabe"); }  // the real-time check repaints the page
     void unload_check_window() override { log.push_back("unload_check"); }
     void set_disp_chokka(bool on) override { log.push_back(on ? "chokka:on" : "chokka:off"); }
-    void refresh_kabe() override { log.push_back("kabe"); }
     void redraw_editors() override { log.push_back("redraw_editors"); }
     void show_overview_text(Overview_Box box, int index) override;
     void show_main_controls() override { log.push_back("controls"); }

@@ -23,7 +23,6 @@ void Window_Hooks::refresh_check_page() { windows_.s_disp.get().Bord_Resize(); }
 void Window_Hooks::unload_check_window() { windows_.s_disp.unload(); }
 
 // The silent wall-quantity run joins here, before the page is repainted.
-void Window_Hooks::refresh_kabe() { refresh_check_page(); }
 
 void Window_Hooks::show_overview_text(Overview_Box box, int index) {
     if (main_) main_->Overview().Show_Text(box, index);

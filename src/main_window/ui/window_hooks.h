@@ -18,7 +18,6 @@ public:
     void refresh_elevation() override;
     void refresh_check_page() override;
     void unload_check_window() override;
-    void refresh_kabe() override;
     void show_overview_text(Overview_Box box, int index) override;
     void show_main_controls() override;
     void move_main_window(int left_twips, int top_twips) override;
