@@ -18,11 +18,16 @@ std::string Plain_Integer(long v) { return std::to_string(v); }
 
 std::string Plain_Single(float v) {
     if (v == 0.0f || !std::isfinite(v)) return "0";
+    // Seven significant digits as a rule; the rare value that seven digits
+    // do not bring back exactly gets the digits it needs (at most nine).
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(v));
-    std::string s = buf;
+    for (int digits = 7; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*G", digits, static_cast<double>(v));
+        auto back = To_Single(Val(buf));
+        if (back && *back == v) break;
+    }
     // "%G" writes the exponent with at least two digits, as wanted ("1E-05").
-    return s;
+    return buf;
 }
 
 std::string Printed_Integer(long v) {
@@ -80,7 +85,12 @@ bool Safe_Item(std::string_view cell) {
 }  // namespace
 
 std::optional<float> To_Single(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt;
+    constexpr double max = static_cast<double>(std::numeric_limits<float>::max());
+    // Up to half a unit beyond the largest Single still rounds to it.
+    const double limit = max + std::ldexp(1.0, 103);
+    if (std::fabs(v) >= limit) return std::nullopt;
+    if (std::fabs(v) > max) return static_cast<float>(v < 0 ? -max : max);
     return static_cast<float>(v);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/file_items.h"
+#include "model/numbers.h"
 #include "model/text.h"
 
 using namespace tarvelo;
@@ -11,13 +12,23 @@ TEST(File_Items, NumberForms) {
         {0.0f, "0", " 0 "},          {-0.0f, "0", " 0 "},       {1.0f, "1", " 1 "},
         {0.65f, "0.65", " .65 "},    {2.85f, "2.85", " 2.85 "}, {-12.5f, "-12.5", "-12.5 "},
         {-0.5f, "-0.5", "-.5 "},     {455.5f, "455.5", " 455.5 "}, {910.0f, "910", " 910 "},
-        {1234567.0f, "1234567", " 1234567 "}, {12345678.0f, "1.234568E+07", " 1.234568E+07 "},
+        {1234567.0f, "1234567", " 1234567 "}, {12345680.0f, "1.234568E+07", " 1.234568E+07 "},
         {0.0001f, "0.0001", " .0001 "}, {0.00001f, "1E-05", " 1E-05 "}, {16.5f, "16.5", " 16.5 "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Plain_Single(c.v), c.plain) << c.v;
         EXPECT_EQ(Printed_Single(c.v), c.printed) << c.v;
     }
+    // A value that seven digits do not bring back gets the digits it needs.
+    for (float v : {1.0000001f, 16777215.0f, 3.4028235e38f, -1.17549435e-38f, 0.1f + 1e-8f}) {
+        auto back = To_Single(Val(Plain_Single(v)));
+        ASSERT_TRUE(back) << Plain_Single(v);
+        EXPECT_EQ(*back, v) << Plain_Single(v);
+    }
+    EXPECT_EQ(Plain_Single(1.0000001f), "1.0000001");
+    EXPECT_EQ(Plain_Single(12345678.0f), "12345678");
+    EXPECT_EQ(To_Single(3.4028235e38), 3.4028235e38f);
+    EXPECT_EQ(To_Single(-1e39), std::nullopt);
     EXPECT_EQ(Printed_Integer(1), " 1 ");
     EXPECT_EQ(Printed_Integer(0), " 0 ");
     EXPECT_EQ(Printed_Integer(-3), "-3 ");
