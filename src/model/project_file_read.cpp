@@ -150,9 +150,12 @@ void Read_Zones(Line_Reader& in, Project_File_Data& d) {
         d.Gaiku_N[static_cast<std::size_t>(fl)] = count;
         auto v = in.items(static_cast<std::size_t>(2 * count));
         for (int k = 0; k < count; ++k) {
-            // "(xx" and "yy)": two characters after the parenthesis, then the
-            // first two of the next piece.
-            std::string x = Mid_Chars(v[static_cast<std::size_t>(2 * k)], 2).substr(0, 2);
+            // "(xx" and "yy)": the two characters after the opening
+            // parenthesis, then the first two of the next piece.
+            const std::string& first = v[static_cast<std::size_t>(2 * k)];
+            std::size_t open = first.find('(');
+            if (open == std::string::npos) in.fail("外区の頂点が正しくありません: " + first);
+            std::string x = first.substr(open + 1, 2);
             std::string y = v[static_cast<std::size_t>(2 * k + 1)].substr(0, 2);
             d.Gaiku_X(fl, k) = in.integer_in(x, 0, 50, "外区の頂点");
             d.Gaiku_Y(fl, k) = in.integer_in(y, 0, 50, "外区の頂点");
