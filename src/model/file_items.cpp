@@ -150,11 +150,11 @@ std::size_t Count_Chars(std::string_view utf8) {
 
 }  // namespace
 
-Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars) {
+Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, std::size_t max_lines) {
     Decoded_Lines out;
     std::size_t start = 0;
     int number = 0;
-    while (start < bytes.size()) {
+    while (start < bytes.size() && out.lines.size() < max_lines) {
         std::size_t end = bytes.find_first_of("\r\n", start);
         std::string_view raw = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         ++number;

@@ -51,13 +51,15 @@ std::string Mid_Chars(std::string_view text, int from);
 // A file's bytes cut into lines (CR LF, LF or CR alone end a line; a final
 // line end starts no empty line) and each decoded from CP932 to UTF-8.
 // Fails on the first line that is not CP932 or is longer than max_chars,
-// giving its number (from 1).
+// giving its number (from 1). Lines after the first max_lines are neither
+// looked at nor returned.
 struct Decoded_Lines {
     std::vector<std::string> lines;
     int bad_line = 0;        // 0 when every line decoded
     bool too_long = false;   // the bad line is too long (else: not CP932)
 };
-Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars);
+Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars,
+                                 std::size_t max_lines = static_cast<std::size_t>(-1));
 
 // Reads a whole file as bytes, refusing one larger than max_bytes. nullopt
 // with a reason when it cannot be read.

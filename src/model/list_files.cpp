@@ -32,7 +32,7 @@ struct List_Data {
 };
 
 std::optional<List_Data> Parse_List_File(std::string_view bytes, File_Error& error) {
-    Decoded_Lines decoded = Decode_Cp932_Lines(bytes, Max_File_Line_Chars);
+    Decoded_Lines decoded = Decode_Cp932_Lines(bytes, Max_File_Line_Chars, 11);
     if (decoded.bad_line != 0) {
         error = {decoded.bad_line, decoded.too_long ? "行が長すぎます" : "Shift-JIS (CP932) の文字ではないバイトがあります"};
         return std::nullopt;

@@ -219,7 +219,7 @@ std::unique_ptr<Project_File_Data> Parse_Project_File(std::string_view bytes, Fi
         error = {0, "ファイルが大きすぎます"};
         return nullptr;
     }
-    Decoded_Lines decoded = Decode_Cp932_Lines(bytes, Max_File_Line_Chars);
+    Decoded_Lines decoded = Decode_Cp932_Lines(bytes, Max_File_Line_Chars, Max_Project_File_Lines);
     if (decoded.bad_line != 0) {
         error = {decoded.bad_line, decoded.too_long ? "行が長すぎます" : "Shift-JIS (CP932) の文字ではないバイトがあります"};
         return nullptr;

@@ -21,6 +21,9 @@ class Settings_Store;
 // Limits of a readable file.
 inline constexpr std::size_t Max_Project_File_Bytes = 4u << 20;
 inline constexpr std::size_t Max_File_Line_Chars = 4096;
+// More lines than the longest file holds (396 + 202 rooms + 100 wind rows);
+// the reader never looks further.
+inline constexpr std::size_t Max_Project_File_Lines = 1000;
 
 // Why a file could not be read: the first bad line (from 1; 0 for the whole
 // file) and the reason.

@@ -79,4 +79,8 @@ TEST(File_Items, DecodingStopsAtTheFirstBadLine) {
     EXPECT_EQ(longer.bad_line, 2);
     EXPECT_TRUE(longer.too_long);
     EXPECT_EQ(Decode_Cp932_Lines(std::string(100000, 'x'), 4096).bad_line, 1);
+    // Lines after the ones asked for are not looked at.
+    Decoded_Lines first = Decode_Cp932_Lines("a\r\nb\r\n\xFF\r\n", 10, 2);
+    EXPECT_EQ(first.bad_line, 0);
+    EXPECT_EQ(first.lines, (std::vector<std::string>{"a", "b"}));
 }
