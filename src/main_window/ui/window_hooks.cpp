@@ -5,6 +5,8 @@
 #include "main_window/ui/program_windows.h"
 #include "platform/window_geometry.h"
 
+#include <QTabWidget>
+
 namespace tarvelo {
 
 namespace {
@@ -34,6 +36,15 @@ void Window_Hooks::show_main_controls() {
 
 void Window_Hooks::move_main_window(int left_twips, int top_twips) {
     if (main_) Move_Twips(*main_, left_twips, top_twips);
+}
+
+std::string Window_Hooks::choose_file(const File_Dialog_Request& request) {
+    return file_dialog_.run(main_, request);
+}
+
+void Window_Hooks::show_wall_list_tab() {
+    // The wall list is the fourth tab, "壁設定".
+    if (main_ && main_->SSTab1()) main_->SSTab1()->setCurrentIndex(3);
 }
 
 void Window_Hooks::message(const std::string& text, const std::string& title) { boxes_.message(text, Titled(title)); }

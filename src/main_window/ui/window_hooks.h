@@ -1,6 +1,9 @@
 #pragma once
 // What the core asks of the windows, answered by the running program's windows.
 
+#include <QCoreApplication>
+
+#include "main_window/ui/file_dialog.h"
 #include "model/project.h"
 #include "platform/message_boxes.h"
 
@@ -21,6 +24,8 @@ public:
     void show_overview_text(Overview_Box box, int index) override;
     void show_main_controls() override;
     void move_main_window(int left_twips, int top_twips) override;
+    std::string choose_file(const File_Dialog_Request& request) override;
+    void show_wall_list_tab() override;
 
     // A box without a title of its own shows the program's title.
     void message(const std::string& text, const std::string& title) override;
@@ -31,6 +36,7 @@ private:
     Program_Windows& windows_;
     Message_Boxes& boxes_;
     Main_Window* main_ = nullptr;
+    File_Dialog file_dialog_{QCoreApplication::applicationDirPath()};
 };
 
 }  // namespace tarvelo
