@@ -40,6 +40,11 @@ void Paint_Cell(QTableWidget* grid, int row, int col, bool current) {
     item->setBackground(current ? Current_Cell_Color() : Info_Background());
 }
 
+void Paint_Current_Only(QTableWidget* grid, int row, int col) {
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) Paint_Cell(grid, r, c, r == row && c == col);
+}
+
 QColor Cell_Color(const QTableWidget* grid, int row, int col) {
     const QTableWidgetItem* item = grid->item(row, col);
     return item ? item->background().color() : QColor();

@@ -22,6 +22,10 @@ void Ensure_Item(QTableWidget* grid, int row, int col, bool fixed, Qt::Alignment
 void Show_Cell_Text(QTableWidget* grid, int row, int col, const std::string& text);
 // Paints the cell as current or gives it back the information colour.
 void Paint_Cell(QTableWidget* grid, int row, int col, bool current);
+// Paints (row, col) as current and every other cell of the grid back to the
+// information colour, so that no cell painted earlier stays painted (a new
+// project or a loaded one resets the remembered cells under the grid).
+void Paint_Current_Only(QTableWidget* grid, int row, int col);
 // The colour a cell shows (for the tests).
 QColor Cell_Color(const QTableWidget* grid, int row, int col);
 

@@ -91,7 +91,7 @@ List_Tab::List_Tab(Project& p, List_Kind list, QWidget* parent) : QWidget(parent
     Show_All();
     QSignalBlocker block(grid_);
     grid_->setCurrentCell(1, 1);
-    Paint_Cell(grid_, 1, 1, true);
+    Paint_Current_Only(grid_, 1, 1);
 }
 
 void List_Tab::Build() {
@@ -220,9 +220,7 @@ void List_Tab::Go_To(int row, int col) {
 
 void List_Tab::On_Current(int row, int col) {
     List_Highlight h = Highlight_Of(p_, list_);
-    Paint_Cell(grid_, h.hl_row, h.hl_col, false);
-    Paint_Cell(grid_, h.focus_row, col, false);
-    Paint_Cell(grid_, row, col, true);
+    Paint_Current_Only(grid_, row, col);
     h.hl_col = static_cast<Integer>(col);
     h.hl_row = static_cast<Integer>(row);
     h.focus_row = static_cast<Integer>(row);
@@ -303,7 +301,6 @@ void List_Tab::On_Row_Button(Button b) {
     case Down: {
         const int t = Move_List_Row(p_, list_, r, b == Up ? 0 : 1);
         if (t != r) {
-            Paint_Cell(grid_, r, c, false);
             Show_All();
             grid_->setCurrentCell(t, c);
         }

@@ -31,7 +31,7 @@ Module_Tab::Module_Tab(Project& p, QWidget* parent) : QWidget(parent), p_(p) {
     Show_All();
     QSignalBlocker block(grid_);
     grid_->setCurrentCell(0, 0);
-    Paint_Cell(grid_, 0, 0, true);
+    Paint_Current_Only(grid_, 0, 0);
 }
 
 void Module_Tab::Build() {
@@ -163,9 +163,7 @@ void Module_Tab::Go_To(int row, int col) {
 
 void Module_Tab::On_Current(int row, int col) {
     List_Grids& l = p_.Lists;
-    Paint_Cell(grid_, l.Grid1_Hl_Row - 1, l.Grid1_Hl_Col - 1, false);
-    Paint_Cell(grid_, l.Grid1_Focus_Row - 1, col - 1, false);
-    Paint_Cell(grid_, row - 1, col - 1, true);
+    Paint_Current_Only(grid_, row - 1, col - 1);
     l.Grid1_Hl_Col = static_cast<Integer>(col);
     l.Grid1_Hl_Row = static_cast<Integer>(row);
     l.Grid1_Focus_Row = static_cast<Integer>(row);

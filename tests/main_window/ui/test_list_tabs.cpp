@@ -12,6 +12,7 @@
 #include "main_window/ui/grid_cells.h"
 #include "main_window/ui/list_tab.h"
 #include "main_window/ui/module_tab.h"
+#include "model/init_data.h"
 #include "model/kabe_ryou.h"
 #include "model/overview.h"
 #include "model/undo_ring.h"
@@ -56,12 +57,25 @@ TEST_F(List_Tabs, TypingIntoTheWallListWritesTheCellAndTheTable) {
     EXPECT_EQ(cell(g, 9, 1), "構造合板");
     EXPECT_EQ(cell(g, 10, 1), "---END---");
 
+    // A mouse click on a cell makes it current and hands its text to the box.
+    const QPoint name_cell = g->visualRect(g->model()->index(4, 1)).center();
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(name_cell), g->viewport()->mapToGlobal(QPointF(name_cell)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(name_cell), g->viewport()->mapToGlobal(QPointF(name_cell)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(g->viewport(), &down);
+    QCoreApplication::sendEvent(g->viewport(), &up);
+    EXPECT_EQ(at(g), std::make_pair(4, 1));
+    EXPECT_EQ(wall().Edit()->text(), QStringLiteral("W-30x90"));
+    EXPECT_TRUE(painted(g, 4, 1));
+    EXPECT_FALSE(painted(g, 1, 1));
+
     g->setCurrentCell(2, 3);
     EXPECT_TRUE(wall().Edit()->isVisible());
     EXPECT_FALSE(wall().Picker()->isVisible());
     EXPECT_EQ(wall().Edit()->text(), QStringLiteral("2.0"));
     EXPECT_TRUE(painted(g, 2, 3));
-    EXPECT_EQ(Cell_Color(g, 1, 1), Info_Background());
+    EXPECT_EQ(Cell_Color(g, 4, 1), Info_Background());
 
     p().Koushin_Flag = 0;
     Type(wall().Edit(), QStringLiteral("4"));
@@ -111,6 +125,13 @@ TEST_F(List_Tabs, KeysStopAtRowNineOfTheWallListAndReachTheFloorListsEndRow) {
     EXPECT_EQ(at(g), std::make_pair(1, 1));
     EXPECT_FALSE(painted(g, 10, 1));
     EXPECT_TRUE(painted(g, 1, 1));
+
+    // A new project resets the remembered cells; no cell stays painted.
+    g->setCurrentCell(5, 3);
+    Init_Data(p(), settings);
+    g->setCurrentCell(2, 1);
+    for (int r = 0; r <= 10; ++r)
+        for (int c = 0; c <= 3; ++c) EXPECT_EQ(painted(g, r, c), r == 2 && c == 1) << r << "," << c;
 
     QTableWidget* f = floor().Grid();
     f->setCurrentCell(9, 3);
