@@ -3,6 +3,7 @@
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <cmath>
 
 #include "model/text.h"
@@ -25,19 +26,34 @@ QString Substitute_Font(const std::string& name) {
     return QString::fromStdString(name);
 }
 
-Painter_Surface::Painter_Surface(QPaintDevice* dev, QPagedPaintDevice* paged) : dev_(dev), paged_(paged) {
-    painter_.begin(dev_);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, true);
-}
+Painter_Surface::Painter_Surface(QPaintDevice* dev, QPagedPaintDevice* paged) { bind(dev, paged); }
+
+Painter_Surface::Painter_Surface() = default;
 
 Painter_Surface::~Painter_Surface() {
     if (painter_.isActive()) painter_.end();
 }
 
-double Painter_Surface::device_width_px() const { return dev_->width(); }
-double Painter_Surface::device_height_px() const { return dev_->height(); }
-double Painter_Surface::dots_per_mm() const { return dev_->logicalDpiX() / 25.4; }
+void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
+    release();
+    dev_ = dev;
+    paged_ = paged;
+    if (!dev_) return;
+    painter_.begin(dev_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    pen_set_ = false;
+    xor_set_ = false;
+    font_key_px_ = -1;
+}
+
+void Painter_Surface::release() {
+    if (painter_.isActive()) painter_.end();
+}
+
+double Painter_Surface::device_width_px() const { return dev_ ? dev_->width() : 0.0; }
+double Painter_Surface::device_height_px() const { return dev_ ? dev_->height() : 0.0; }
+double Painter_Surface::dots_per_mm() const { return (dev_ ? dev_->logicalDpiX() : 96) / 25.4; }
 
 void Painter_Surface::end_doc() {
     if (painter_.isActive()) painter_.end();
@@ -74,27 +90,54 @@ QBrush Painter_Surface::fill_brush() const {
     }
 }
 
-void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color c) {
+void Painter_Surface::use_mode() {
+    bool want = pen_mode == Pen_Mode::Xor;
+    if (want == xor_set_) return;
+    painter_.setCompositionMode(want ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
+    xor_set_ = want;
+}
+
+void Painter_Surface::use_pen(Rgb_Color c) {
+    if (pen_set_ && pen_color_ == c && pen_width_ == draw_width && pen_style_ == draw_style) return;
     painter_.setPen(pen_for(c));
+    pen_set_ = true;
+    pen_color_ = c;
+    pen_width_ = draw_width;
+    pen_style_ = draw_style;
+}
+
+void Painter_Surface::use_brush(const QBrush& b) {
+    if (painter_.brush() != b) painter_.setBrush(b);
+}
+
+void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color c) {
+    if (!painter_.isActive()) return;
+    use_mode();
+    use_pen(c);
     painter_.drawLine(dev(x1, y1), dev(x2, y2));
 }
 
 void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) {
+    if (!painter_.isActive()) return;
+    use_mode();
     QRectF r = QRectF(dev(x1, y1), dev(x2, y2)).normalized();
     if (filled) {
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(QBrush(To_QColor(c)));
+        pen_set_ = false;
+        use_brush(QBrush(To_QColor(c)));
         painter_.drawRect(r);
-        painter_.setBrush(Qt::NoBrush);
+        use_brush(Qt::NoBrush);
         return;
     }
-    painter_.setPen(pen_for(c));
-    painter_.setBrush(fill_brush());
+    use_pen(c);
+    use_brush(fill_brush());
     painter_.drawRect(r);
-    painter_.setBrush(Qt::NoBrush);
+    use_brush(Qt::NoBrush);
 }
 
 void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) {
+    if (!painter_.isActive()) return;
+    use_mode();
     double rx = std::fabs(units_to_px_x(r));
     double ry = rx * aspect;
     if (aspect > 1) {
@@ -103,11 +146,11 @@ void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float st
     }
     QPointF ctr = dev(x, y);
     QRectF rect(ctr.x() - rx, ctr.y() - ry, 2 * rx, 2 * ry);
-    painter_.setPen(pen_for(c));
+    use_pen(c);
     if (start == 0 && end == 0) {
-        painter_.setBrush(fill_brush());
+        use_brush(fill_brush());
         painter_.drawEllipse(rect);
-        painter_.setBrush(Qt::NoBrush);
+        use_brush(Qt::NoBrush);
         return;
     }
     double a0 = std::fabs(static_cast<double>(start)) * 180.0 / Pi;
@@ -118,22 +161,55 @@ void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float st
 }
 
 void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
+    if (!painter_.isActive()) return;
+    use_mode();
     QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(pts.size()));
     for (const auto& p : pts) poly << dev(p.x, p.y);
-    painter_.setPen(pen_for(fore_color));
-    painter_.setBrush(fill_brush());
+    if (pen_mode == Pen_Mode::Xor) {
+        // Fill and outline must not overlap, or the XOR would take the
+        // outline's pixels back out of the fill.
+        QPainterPath path;
+        path.addPolygon(poly);
+        path.closeSubpath();
+        QPainterPathStroker stroker;
+        stroker.setWidth(draw_width < 1 ? 1.0 : draw_width);
+        QPainterPath outline = stroker.createStroke(path);
+        QBrush b = fill_brush();
+        if (b.style() != Qt::NoBrush) painter_.fillPath(path.subtracted(outline), b);
+        painter_.fillPath(outline, To_QColor(fore_color));
+        return;
+    }
+    use_pen(fore_color);
+    use_brush(fill_brush());
     painter_.drawPolygon(poly);
-    painter_.setBrush(Qt::NoBrush);
+    use_brush(Qt::NoBrush);
+}
+
+const QFont& Painter_Surface::text_font(double em_px) {
+    if (font_key_px_ != em_px || font_key_name_ != font_name || font_key_bold_ != font_bold) {
+        font_ = QFont(Substitute_Font(font_name));
+        font_.setPixelSize(std::max(1, static_cast<int>(std::lround(em_px))));
+        font_.setBold(font_bold);
+        font_.setStyleStrategy(QFont::PreferOutline);
+        font_key_px_ = em_px;
+        font_key_name_ = font_name;
+        font_key_bold_ = font_bold;
+        painter_.setFont(font_);
+    }
+    return font_;
 }
 
 void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
+    if (!painter_.isActive()) return;
     double em_px = static_cast<double>(font_size) * 25.4 / 72.0 * dots_per_mm();
     if (em_px <= 0) return;
-    QFont f(Substitute_Font(font_name));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(em_px))));
-    f.setBold(font_bold);
-    f.setStyleStrategy(QFont::PreferOutline);
-    painter_.setFont(f);
+    if (xor_set_) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        xor_set_ = false;
+    }
+    text_font(em_px);
+    pen_set_ = false;
     painter_.setPen(To_QColor(fore_color));
     // Cell top at y; the baseline 0.86 em below it; advance by the byte rule.
     QPointF at = dev(x, y);
@@ -146,7 +222,9 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
 }
 
 void Painter_Surface::do_clear() {
+    if (!painter_.isActive()) return;
     painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.resetTransform();
     painter_.fillRect(QRectF(0, 0, dev_->width(), dev_->height()), To_QColor(back_color));
     painter_.restore();
