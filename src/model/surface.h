@@ -61,6 +61,9 @@ public:
     double to_device_y(float y) const;
     double units_to_px_x(float w) const;
     double units_to_px_y(float h) const;
+    // Device pixels back to user units (a mouse position on the surface).
+    float to_user_x(double px) const;
+    float to_user_y(double py) const;
 
     // --- drawing state ---------------------------------------------------------
     float current_x = 0;

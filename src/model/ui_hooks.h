@@ -28,6 +28,19 @@ public:
     virtual void unload_check_window() {}
     // The plan editor's menu item "直下位置表示" ticked or not.
     virtual void set_disp_chokka(bool) {}
+    // The plan redraw alone (the plan editor's Disp of the current storey).
+    virtual void redraw_plan() {}
+    // A status-bar panel text of an editor changed.
+    virtual void status_changed() {}
+    // Show or hide the module-coordinate palette.
+    virtual void show_moju_palette(bool /*show*/) {}
+    // Show or hide the storey-transfer settings window.
+    virtual void show_copy_data(bool /*show*/) {}
+    // Show the command palette.
+    virtual void show_command_palette() {}
+    // The plan editor's rulers chose a grid line for the elevation editor
+    // (they wrote its Option1 and Text1); it follows as on user input.
+    virtual void elevation_line_picked() {}
 
     // A message box with an OK button.
     virtual void message(const std::string& /*text*/, const std::string& /*title*/) {}
