@@ -1,6 +1,9 @@
 #include "editors/plan_links.h"
 
-#include <cmath>
+#include "model/chokka.h"
+#include "model/geometry.h"
+#include "model/hensin.h"
+#include "model/kanamono.h"
 
 namespace tarvelo::links {
 
@@ -9,33 +12,29 @@ void Refresh_Kabe(Project& p) { p.Ui->refresh_check_page(); }
 void Calc_Zone_Lines(Project&, int) {}
 Zone_Lines Zone_Lines_Of(const Project&, int) { return {}; }
 
-Single Calc_Chokkaritu_Hashira(Project&) { return 0; }
-Single Calc_Chokkaritu_Kabe(Project&, int) { return 0; }
-Integer Chokka_Hashira_Mark(const Project&, int, int) { return 0; }
-Integer Chokka_Kabe_Mark(const Project&, int, int, int) { return 0; }
+Single Calc_Chokkaritu_Hashira(Project& p) { return tarvelo::Calc_Chokkaritu_Hashira(p); }
+Single Calc_Chokkaritu_Kabe(Project& p, int d) { return tarvelo::Calc_Chokkaritu_Kabe(p, static_cast<Integer>(d)); }
+Integer Chokka_Hashira_Mark(const Project& p, int x, int y) { return p.Chokka.Chokka_Hashira_Mark(x, y); }
+Integer Chokka_Kabe_Mark(const Project& p, int d, int x, int y) { return p.Chokka.Chokka_Kabe_Mark(d, x, y); }
 
-void Calc_Jyuusin(Project&) {}
-void Calc_Zusin(Project&) {}
-void Calc_Gousin(Project&) {}
-void Calc_Hensin(Project&) {}
-Centres Centres_Of(const Project&, int) { return {}; }
+void Calc_Jyuusin(Project& p) { tarvelo::Calc_Jyuusin(p); }
+void Calc_Zusin(Project& p) { tarvelo::Calc_Zusin(p); }
+void Calc_Gousin(Project& p) { tarvelo::Calc_Gousin(p); }
+void Calc_Hensin(Project& p) { tarvelo::Calc_Hensin(p); }
 
-void Calc_Kanamono(Project&) {}
-Integer Dezumi_Flag(const Project&, int, int, int, int) { return 0; }
-Single N_Zure(const Project&, int, int, int) { return 0; }
-Integer Gaiku_Out_Flag(const Project&, int, int) { return 0; }
-Integer Kanamono_Code(const Project&, int, int, int) { return 0; }
+Centres Centres_Of(const Project& p, int fl) {
+    const Hensin_Result& h = p.Hensin;
+    return {h.Jyuusin_X(fl), h.Jyuusin_Y(fl), h.Gousin_X(fl), h.Gousin_Y(fl), h.Hensin_Rx(fl), h.Hensin_Ry(fl)};
+}
+
+void Calc_Kanamono(Project& p) { tarvelo::Calc_Kanamono(p); }
+Integer Dezumi_Flag(const Project& p, int fl, int d, int x, int y) { return p.Kanamono.Dezumi_Flag(fl, d, x, y); }
+Single N_Zure(const Project& p, int d, int x, int y) { return p.Kanamono.N_Zure(d, x, y); }
+Integer Gaiku_Out_Flag(const Project& p, int x, int y) { return p.Kanamono.Gaiku_Out_Flag(x, y); }
+Integer Kanamono_Code(const Project& p, int fl, int x, int y) { return p.Kanamono.Kanamono(fl, x, y); }
 
 void Rotate_Point(Single x1, Single y1, Single& x2, Single& y2, Single angle) {
-    if (std::fabs(angle - 1.570795f) < 0.0001f) {
-        Single nx = x1 + (y1 - y2), ny = y1 - (x1 - x2);
-        x2 = nx, y2 = ny;
-    } else if (std::fabs(angle - 3.14159f) < 0.0001f) {
-        x2 = 2 * x1 - x2, y2 = 2 * y1 - y2;
-    } else if (std::fabs(angle - 4.712385f) < 0.0001f) {
-        Single nx = x1 - (y1 - y2), ny = y1 + (x1 - x2);
-        x2 = nx, y2 = ny;
-    }
+    tarvelo::Rotate_Point(x1, y1, x2, y2, angle);
 }
 
 void Save_Undo(Project& p) { p.Koushin_Flag = 1; }
