@@ -4,6 +4,7 @@
 #include "model/geometry.h"
 #include "model/hensin.h"
 #include "model/kanamono.h"
+#include "model/overview.h"
 
 namespace tarvelo::links {
 
@@ -39,9 +40,6 @@ void Rotate_Point(Single x1, Single y1, Single& x2, Single& y2, Single angle) {
 
 void Save_Undo(Project& p) { p.Koushin_Flag = 1; }
 
-void Select_Two_Storeys(Project& p) {
-    p.Ctl.KAI_Opt = 1;
-    p.Floor_Count = 2;
-}
+void Select_Two_Storeys(Project& p) { Set_KAI_Opt(p, 1); }
 
 }  // namespace tarvelo::links

@@ -90,6 +90,11 @@ struct List_Grids {
     Table<std::string, Upto<50>, Upto<2>> Grid1;   // module grid: rows 0..50, columns 0..2
     Table<std::string, Upto<10>, Upto<3>> Grid_J;  // wall list: rows 0..10, columns 0..3
     Table<std::string, Upto<10>, Upto<3>> Grid_F;  // floor list
+    // Remembered cells: the cell painted last and the row painted when the
+    // edit box last got the focus.
+    Integer Grid1_Hl_Col = 0, Grid1_Hl_Row = 0, Grid1_Focus_Row = 0;
+    Integer Grid_J_Hl_Col = 0, Grid_J_Hl_Row = 0, Grid_J_Focus_Row = 0;
+    Integer Grid_F_Hl_Col = 0, Grid_F_Hl_Row = 0, Grid_F_Focus_Row = 0;
 };
 
 // The background drawing of one storey.

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "model/overview_box.h"
+
 namespace tarvelo {
 
 enum class Answer { Yes, No, Cancel, Ok };
@@ -41,6 +43,24 @@ public:
     // The plan editor's rulers chose a grid line for the elevation editor
     // (they wrote its Option1 and Text1); it follows as on user input.
     virtual void elevation_line_picked() {}
+
+    // The real-time check: a silent wall-quantity run, then a repaint of the
+    // brace-check page.
+    virtual void refresh_kabe() {}
+    // Plan redraw and elevation redraw of the line shown, without the
+    // wall-quantity run (automatic sizing was just ticked).
+    virtual void redraw_editors() {}
+
+    // An overview text was written: its box shows the text again.
+    virtual void show_overview_text(Overview_Box, int /*index*/) {}
+    // The main window's storey option, scroll bars, roof choice and check
+    // boxes follow the project's control state again.
+    virtual void show_main_controls() {}
+    // The wall and floor lists changed as a whole: their grids, colour
+    // swatches and the type menus of both editors follow.
+    virtual void show_lists() {}
+    // The main window moves to (left, top), given in twips.
+    virtual void move_main_window(int /*left_twips*/, int /*top_twips*/) {}
 
     // A message box with an OK button.
     virtual void message(const std::string& /*text*/, const std::string& /*title*/) {}

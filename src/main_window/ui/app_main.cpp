@@ -2,17 +2,13 @@
 
 #include <QApplication>
 
-#include "main_window/ui/main_window.h"
-#include "model/project.h"
+#include "main_window/ui/startup.h"
 
 namespace tarvelo {
 
 int App_Main(int argc, char** argv) {
     QApplication app(argc, argv);
-    auto project = Make_Project();
-    Main_Window w(*project);
-    w.show();
-    return app.exec();
+    return Run_Program(app, argc, argv);
 }
 
 }  // namespace tarvelo

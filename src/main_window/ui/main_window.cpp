@@ -1,10 +1,121 @@
 #include "main_window/ui/main_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "main_window/start_stop.h"
+#include "main_window/ui/overview_inputs.h"
+#include "main_window/ui/program_windows.h"
+#include "model/init_data.h"
+#include "model/overview.h"
+#include "platform/system_facts.h"
+#include "platform/window_geometry.h"
+
 namespace tarvelo {
 
-Main_Window::Main_Window(Project& project, QWidget* parent) : QMainWindow(parent), project_(project) {
+Main_Window::Main_Window(Project& p, Settings_Store& s, Program_Windows& windows)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      p_(p),
+      s_(s),
+      windows_(windows) {
     setWindowTitle(QStringLiteral("木造構造計算システム Tarvelo 2"));
-    resize(800, 600);
+    overview_ = new Overview_Inputs(p_, this);
+
+    auto* central = new QWidget;
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(4, 4, 4, 4);
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    tabs_->addTab(overview_->Tab1(), QStringLiteral("基本設定1"));
+    tabs_->addTab(overview_->Tab2(), QStringLiteral("基本設定2"));
+    tabs_->addTab(new QWidget, QStringLiteral("ﾓｼﾞｭｰﾙ設定"));
+    tabs_->addTab(new QWidget, QStringLiteral("壁設定"));
+    tabs_->addTab(new QWidget, QStringLiteral("床設定"));
+    v->addWidget(tabs_, 1);
+    v->addWidget(overview_->Weights());
+    setCentralWidget(central);
+
+    const QSize design(To_Pixels(4755), To_Pixels(6585));
+    resize(design.expandedTo(minimumSizeHint()));
+
+    connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    end_program = [] { QCoreApplication::quit(); };
+}
+
+Main_Window::~Main_Window() = default;
+
+void Main_Window::Form_Load() {
+    if (Read_Task_View(s_)) {
+        // Desktop following needs Windows 8 or later; the platform reports 0.
+        p_.Win_Ver = Windows_Version();
+    }
+    Init_Data(p_, s_);
+    p_.Kanamono_Moji = "いろはにほへとちりぬ?";
+    p_.Kabe_Fugou = "①②③④⑤⑥⑦⑧⑨";
+    p_.Cur_Hashira_Type = 1;
+    p_.Cur_Kabe_Type = 1;
+    if (Drag_Full_Windows_Off(Drag_Full_Windows())) {
+        Set_Chk_Size(p_, 2);
+        chk_size_enabled_ = false;
+    }
+    p_.Koushin_Flag = 0;
+    windows_.form1.show();
+    windows_.edit_screen.show();
+    windows_.edit_jiku.show();
+    Set_Chk_Size(p_, Read_Size_On(s_));
+}
+
+void Main_Window::File_Load(const std::string& path) {
+    std::string unquoted = path;
+    unquoted.erase(std::remove(unquoted.begin(), unquoted.end(), '"'), unquoted.end());
+    if (file_load) file_load(p_, unquoted);
+}
+
+void Main_Window::Form_Resize() {
+    if (isMinimized()) {
+        p_.Hide_State = 2;
+        windows_.Hide_Tool_Windows();
+    } else if (isVisible()) {
+        p_.Hide_State = 0;
+        windows_.Show_Tool_Windows(p_.Back_Palet == 1);
+    }
+}
+
+void Main_Window::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    // The first activation starts following the virtual desktops.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !timer1_.isActive()) timer1_.start(300);
+}
+
+void Main_Window::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    Form_Resize();
+}
+
+void Main_Window::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void Main_Window::Timer1_Timer() {
+    // Following the virtual desktops needs Windows 8 or later.
+    if (p_.Win_Ver < 6.2f) return;
+}
+
+void Main_Window::closeEvent(QCloseEvent* e) {
+    if (!Ask_Before_Exit(p_, [this](int overwrite) { return file_save && file_save(p_, overwrite); })) {
+        e->ignore();
+        return;
+    }
+    windows_.Unload_For_Exit();
+    Store_Main_Window_Settings(p_, s_, isMinimized(), Left_Twips(*this), Top_Twips(*this));
+    e->accept();
+    if (end_program) end_program();
 }
 
 }  // namespace tarvelo

@@ -1,18 +1,62 @@
 #pragma once
+// The main window: the overview inputs on the tabs, the storey weights below
+// them; it carries the tool windows with it and ends the program.
+
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <string>
 
 #include "model/project.h"
+#include "model/settings_store.h"
+
+class QTabWidget;
 
 namespace tarvelo {
 
-// The main window: overview inputs, lists and the module grid.
+class Overview_Inputs;
+struct Program_Windows;
+
 class Main_Window : public QMainWindow {
-    Q_OBJECT
 public:
-    explicit Main_Window(Project& project, QWidget* parent = nullptr);
+    Main_Window(Project& p, Settings_Store& s, Program_Windows& windows);
+    ~Main_Window() override;
+
+    // The window's load: preferences, the new-project defaults, the tool
+    // windows. The project is left unmodified.
+    void Form_Load();
+    // Opens a project without a question (the quote characters removed).
+    void File_Load(const std::string& path);
+
+    // Reading and saving a project file; until they are given, loading does
+    // nothing and saving reports that nothing was saved.
+    std::function<void(Project&, const std::string& path)> file_load;
+    std::function<bool(Project&, int overwrite)> file_save;
+    // Ends the program once the exit has run.
+    std::function<void()> end_program;
+
+    Overview_Inputs& Overview() { return *overview_; }
+    QTabWidget* SSTab1() const { return tabs_; }
+    QTimer& Timer1() { return timer1_; }
+    bool Chk_Size_Enabled() const { return chk_size_enabled_; }
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
-    Project& project_;
+    void Form_Resize();
+    void Timer1_Timer();
+
+    Project& p_;
+    Settings_Store& s_;
+    Program_Windows& windows_;
+    Overview_Inputs* overview_;
+    QTabWidget* tabs_;
+    QTimer timer1_;
+    bool chk_size_enabled_ = true;
 };
 
 }  // namespace tarvelo

@@ -1,0 +1,47 @@
+#pragma once
+// The common frame of the tool windows beside the main window: a caption,
+// a position (and for some a size) kept in the settings store, read when the
+// window loads and written when it unloads unless it is minimised.
+
+#include <QWidget>
+#include <functional>
+
+#include "model/project.h"
+#include "model/settings_store.h"
+
+namespace tarvelo {
+
+struct Tool_Window_Keys {
+    const char* left;
+    const char* top;
+    const char* width = nullptr;   // nullptr: the size is not kept
+    const char* height = nullptr;
+};
+
+class Tool_Window : public QWidget {
+public:
+    enum class Close_Box { None, Unloads };
+
+    Tool_Window(Project& p, Settings_Store& s, const QString& caption, Tool_Window_Keys keys, Close_Box close_box);
+
+    // Stores the position (and size) unless minimised.
+    virtual void Unload();
+
+    // Called after the close box has unloaded the window.
+    std::function<void()> closed_by_user;
+
+protected:
+    // Left and top from the stored values (missing gives 0); width and height
+    // from the stored values when they are greater than 0, else the defaults.
+    void Load_Geometry(QSize default_size_px);
+    void closeEvent(QCloseEvent* e) override;
+
+    Project& p_;
+    Settings_Store& s_;
+
+private:
+    Tool_Window_Keys keys_;
+    Close_Box close_box_;
+};
+
+}  // namespace tarvelo

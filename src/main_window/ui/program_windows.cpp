@@ -1,0 +1,74 @@
+#include "main_window/ui/program_windows.h"
+
+namespace tarvelo {
+
+namespace {
+template <class W>
+typename Window_Slot<W>::Factory Make(Project& p, Settings_Store& s) {
+    return [&p, &s] { return std::make_unique<W>(p, s); };
+}
+}  // namespace
+
+Program_Windows::Program_Windows(Project& p, Settings_Store& s)
+    : form2([&p] { return std::make_unique<Backdrop_Window>(p); }),
+      copy_data([this, &p, &s] {
+          auto w = std::make_unique<Copy_Data>(p, s);
+          w->closed_by_user = [this] { copy_data.closed_by_itself(); };
+          return w;
+      }),
+      edit_moju(Make<Edit_Moju>(p, s)),
+      edit_jiku(Make<Edit_Jiku>(p, s)),
+      edit_screen(Make<Edit_Screen>(p, s)),
+      form1([this, &p, &s] {
+          auto w = std::make_unique<Form1>(p, s);
+          w->closed_by_user = [this] { form1.closed_by_itself(); };
+          return w;
+      }),
+      print_pv(Make<Print_PV>(p, s)),
+      s_disp(Make<S_Disp>(p, s)),
+      print_menu(Make<Print_Menu>(p, s)) {}
+
+Program_Windows::~Program_Windows() { Discard_All(); }
+
+void Program_Windows::Hide_Tool_Windows() {
+    form2.hide();
+    copy_data.hide();
+    edit_moju.hide();
+    edit_jiku.hide();
+    edit_screen.hide();
+    form1.hide();
+    print_pv.hide();
+    s_disp.hide();
+}
+
+void Program_Windows::Show_Tool_Windows(bool backdrop) {
+    if (backdrop) form2.get().Show_Behind();
+    edit_jiku.show();
+    edit_screen.show();
+    form1.show();
+}
+
+void Program_Windows::Unload_For_Exit() {
+    form2.unload();
+    copy_data.unload();
+    edit_moju.unload();
+    edit_jiku.unload();
+    edit_screen.unload();
+    form1.unload();
+    print_pv.unload();
+    s_disp.unload();
+}
+
+void Program_Windows::Discard_All() {
+    print_menu.discard();
+    s_disp.discard();
+    print_pv.discard();
+    form1.discard();
+    edit_screen.discard();
+    edit_jiku.discard();
+    edit_moju.discard();
+    copy_data.discard();
+    form2.discard();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,62 @@
+#include "main_window/ui/startup.h"
+
+#include <QFont>
+
+#include "main_window/start_stop.h"
+#include "main_window/ui/main_window.h"
+#include "main_window/ui/program_windows.h"
+#include "main_window/ui/splash_window.h"
+#include "main_window/ui/window_hooks.h"
+#include "model/init_data.h"
+#include "platform/painter_surface.h"
+#include "platform/qt_settings.h"
+
+namespace tarvelo {
+
+Program::Program(Settings_Store& settings, Message_Boxes& boxes)
+    : settings_(settings), project_(Make_Project()) {
+    QFont font(Substitute_Font("ＭＳ Ｐゴシック"));
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    windows_ = std::make_unique<Program_Windows>(*project_, settings_);
+    hooks_ = std::make_unique<Window_Hooks>(*windows_, boxes);
+    project_->Ui = hooks_.get();
+    Set_Start_Controls(*project_);
+}
+
+Program::~Program() {
+    // The windows go without their unload; nothing may reach them meanwhile.
+    project_->Ui = &idle_hooks_;
+    main_.reset();
+    windows_->Discard_All();
+}
+
+void Program::Main(const std::vector<std::string>& args) {
+    {
+        Splash_Window splash(*project_, settings_, [this] { windows_->form2.get().Show_Behind(); });
+        splash.show();
+        splash.repaint();
+        Wait_For_Splash(*project_, splash_ms);
+    }
+
+    main_ = std::make_unique<Main_Window>(*project_, settings_, *windows_);
+    main_->file_load = file_load;
+    main_->file_save = file_save;
+    hooks_->set_main_window(main_.get());
+    main_->Form_Load();
+    const std::string path = Command_Line_Path(args);
+    if (!path.empty()) main_->File_Load(path);
+    main_->show();
+}
+
+int Run_Program(QApplication& app, int argc, char** argv) {
+    Qt_Settings settings;
+    Qt_Message_Boxes boxes;
+    Program program(settings, boxes);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) args.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    program.Main(args);
+    return app.exec();
+}
+
+}  // namespace tarvelo

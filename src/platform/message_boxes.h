@@ -1,0 +1,27 @@
+#pragma once
+// Message boxes and questions, behind an interface so that tests answer them.
+
+#include <string>
+
+#include "model/ui_hooks.h"
+
+namespace tarvelo {
+
+class Message_Boxes {
+public:
+    virtual ~Message_Boxes() = default;
+    // A message with an OK button.
+    virtual void message(const std::string& text, const std::string& title) = 0;
+    // A Yes/No question (Yes/No/Cancel with with_cancel); the button pressed,
+    // or def when the box was closed otherwise.
+    virtual Answer question(const std::string& text, const std::string& title, bool with_cancel, Answer def) = 0;
+};
+
+// The real boxes, over the active window.
+class Qt_Message_Boxes : public Message_Boxes {
+public:
+    void message(const std::string& text, const std::string& title) override;
+    Answer question(const std::string& text, const std::string& title, bool with_cancel, Answer def) override;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/message_boxes.h"
+
+namespace tarvelo {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+void Qt_Message_Boxes::message(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Information, Q(title), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+Answer Qt_Message_Boxes::question(const std::string& text, const std::string& title, bool with_cancel, Answer def) {
+    auto buttons = QMessageBox::Yes | QMessageBox::No;
+    if (with_cancel) buttons |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, Q(title), Q(text), buttons, QApplication::activeWindow());
+    box.setDefaultButton(def == Answer::No ? QMessageBox::No : QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return with_cancel ? Answer::Cancel : def;
+    }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTimer>
+
+#include "checks/ui/print_menu.h"
+#include "checks/ui/print_pv.h"
+#include "checks/ui/s_disp.h"
+#include "model/init_data.h"
+#include "platform/window_geometry.h"
+#include "platform/window_slot.h"
+
+using namespace tarvelo;
+
+namespace {
+
+std::string Stored(const Settings_Store& s, const char* key) { return s.get(Settings_App, Settings_Section, key, "(none)"); }
+
+struct Check_Page_Hooks : Ui_Hooks {
+    Window_Slot<S_Disp>* slot = nullptr;
+    void unload_check_window() override { slot->unload(); }
+};
+
+}  // namespace
+
+TEST(S_Disp_Window, GeometryFromTheStoredSettings) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;
+        QPoint pos;
+        QSize size;
+        QSize bord;
+    };
+    const QSize screen = Screen_Twips();
+    const int h_default = To_Pixels(screen.height() * 0.7);
+    const int w_default = To_Pixels(screen.height() * 0.7 * 0.707);
+    const std::vector<Case> cases = {
+        {"stored",
+         {{"Sdisp_Left", "1500"}, {"Sdisp_Top", "3000"}, {"Sdisp_Height", "6000"}, {"Sdisp_Width", "4500"},
+          {"bord_Width", "4200"}, {"bord_Height", "6300"}},
+         {100, 200}, {300, 400}, {300, 426}},  // the resize fits the page to the width
+        {"width from the height",
+         {{"Sdisp_Height", "6000"}},
+         {0, 0}, {To_Pixels(6000 * 0.707), 400}, {To_Pixels(6000 * 0.707), static_cast<int>(std::lround(To_Pixels(6000 * 0.707) * 1.42))}},
+        {"off screen and too small",
+         {{"Sdisp_Left", "9999999"}, {"Sdisp_Top", "abc"}, {"Sdisp_Height", "100"}},
+         {0, 0}, {w_default, h_default}, {w_default, static_cast<int>(std::lround(w_default * 1.42))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = Make_Project();
+        Memory_Settings s;
+        for (auto [k, v] : c.stored) s.set(Settings_App, Settings_Section, k, v);
+        S_Disp w(*p, s);
+        w.show();
+        EXPECT_EQ(w.pos(), c.pos);
+        EXPECT_EQ(w.size(), c.size);
+        EXPECT_EQ(w.bord()->size(), c.bord);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("筋違チェック"));
+    }
+}
+
+TEST(S_Disp_Window, PageIsPreparedInMillimetresAndRedrawnOnRequest) {
+    auto p = Make_Project();
+    Memory_Settings s;
+    S_Disp w(*p, s);
+    float scale_w = 0, scale_h = 0;
+    std::string font;
+    w.draw_page = [&](Surface& surface) {
+        scale_w = surface.scale_width();
+        scale_h = surface.scale_height();
+        font = surface.font_name;
+        surface.fill_box(0, 0, 99, 285, RGB(255, 0, 0));
+    };
+    const int before = w.draws();
+    w.Bord_Resize();
+    EXPECT_EQ(w.draws(), before + 1);
+    EXPECT_EQ(scale_w, 198.0f);
+    EXPECT_EQ(scale_h, 285.0f);
+    EXPECT_EQ(font, "ＭＳ ゴシック");
+    // The left half of the page is red.
+    const QImage& page = w.page();
+    EXPECT_EQ(page.pixelColor(page.width() / 4, page.height() / 2), QColor(255, 0, 0));
+    EXPECT_NE(page.pixelColor(page.width() * 3 / 4, page.height() / 2), QColor(255, 0, 0));
+}
+
+TEST(S_Disp_Window, ANewProjectUnloadsItAndItStoresItsPlaceUnlessMinimised) {
+    auto p = Make_Project();
+    Memory_Settings s;
+    Window_Slot<S_Disp> slot([&] { return std::make_unique<S_Disp>(*p, s); });
+    Check_Page_Hooks hooks;
+    hooks.slot = &slot;
+    p->Ui = &hooks;
+
+    slot.get().show();
+    slot.get().move(20, 40);
+    slot.get().resize(300, 420);
+    Init_Data(*p, s);
+    EXPECT_EQ(slot.loaded(), nullptr);
+    EXPECT_EQ(Stored(s, "Sdisp_Left"), "300");
+    EXPECT_EQ(Stored(s, "Sdisp_Top"), "600");
+    EXPECT_EQ(Stored(s, "Sdisp_Width"), "4500");
+    EXPECT_EQ(Stored(s, "Sdisp_Height"), "6300");
+    EXPECT_EQ(Stored(s, "bord_Width"), "4500");
+    EXPECT_EQ(Stored(s, "bord_Height"), std::to_string(To_Twips(static_cast<int>(std::lround(300 * 1.42)))));
+
+    // Loaded again with what it stored.
+    EXPECT_EQ(slot.get().pos(), QPoint(20, 40));
+    slot.get().setWindowState(Qt::WindowMinimized);
+    s.set(Settings_App, Settings_Section, "Sdisp_Left", "1");
+    slot.unload();
+    EXPECT_EQ(Stored(s, "Sdisp_Left"), "1");
+}
+
+TEST(Print_Menu_Dialog, CapacityRuleChoiceReachesTheProject) {
+    auto p = Make_Project();
+    p->Print.Opt_Tai = 1;
+    Memory_Settings s;
+    s.set(Settings_App, Settings_Section, "Menu_Left", "300");
+    s.set(Settings_App, Settings_Section, "Menu_Top", "150");
+    Print_Menu menu(*p, s);
+    // Loading chooses "金物表より".
+    EXPECT_TRUE(menu.Opt_Tai(0)->isChecked());
+    EXPECT_EQ(p->Print.Opt_Tai, 0);
+    EXPECT_EQ(menu.Opt_Tai(0)->text(), QStringLiteral("金物表より"));
+    EXPECT_EQ(menu.Opt_Tai(1)->text(), QStringLiteral("5.3xN"));
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("印 刷"));
+    EXPECT_EQ(menu.pos(), QPoint(20, 10));
+    EXPECT_THROW(menu.Opt_Tai(2), Index_Error);
+
+    menu.Opt_Tai(1)->click();
+    EXPECT_EQ(p->Print.Opt_Tai, 1);
+
+    // Shown modally; "ｷｬﾝｾﾙ" stores the place and hides, the choice stays.
+    QTimer::singleShot(0, &menu, [&] {
+        menu.move(60, 45);
+        menu.Command3_Click();
+    });
+    menu.Show_Modal();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(Stored(s, "Menu_Left"), "900");
+    EXPECT_EQ(Stored(s, "Menu_Top"), "675");
+    EXPECT_TRUE(menu.Opt_Tai(1)->isChecked());
+    EXPECT_EQ(p->Print.Opt_Tai, 1);
+}
+
+TEST(Print_PV_Window, StoresItsPlaceUnlessMinimised) {
+    auto p = Make_Project();
+    Memory_Settings s;
+    s.set(Settings_App, Settings_Section, "PV_Left", "450");
+    {
+        Print_PV pv(*p, s);
+        EXPECT_EQ(pv.pos(), QPoint(30, 0));
+        EXPECT_EQ(pv.windowTitle(), QStringLiteral("印刷プレビュー ( マウス左右クリックでページ切替 )"));
+        pv.move(10, 20);
+        pv.Unload();
+    }
+    EXPECT_EQ(Stored(s, "PV_Left"), "150");
+    EXPECT_EQ(Stored(s, "PV_Top"), "300");
+    Print_PV pv(*p, s);
+    pv.setWindowState(Qt::WindowMinimized);
+    pv.move(50, 50);
+    pv.Unload();
+    EXPECT_EQ(Stored(s, "PV_Left"), "150");
+}

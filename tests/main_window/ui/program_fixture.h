@@ -1,0 +1,65 @@
+#pragma once
+// A started program on the offscreen platform, with settings in memory and
+// message boxes answered from a script.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "main_window/ui/main_window.h"
+#include "main_window/ui/program_windows.h"
+#include "main_window/ui/startup.h"
+
+namespace tarvelo::test {
+
+class Scripted_Boxes : public Message_Boxes {
+public:
+    std::deque<Answer> answers;          // first to last; the default answer when empty
+    std::vector<std::string> questions;  // "title|text"
+    std::vector<std::string> messages;   // "title|text"
+    void message(const std::string& text, const std::string& title) override {
+        messages.push_back(title + "|" + text);
+    }
+    Answer question(const std::string& text, const std::string& title, bool, Answer def) override {
+        questions.push_back(title + "|" + text);
+        if (answers.empty()) return def;
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+struct Program_Fixture : ::testing::Test {
+    Memory_Settings settings;
+    Scripted_Boxes boxes;
+    std::unique_ptr<Program> program;
+    bool ended = false;
+
+    void Launch(const std::vector<std::string>& args = {"tarvelo"}) {
+        program = std::make_unique<Program>(settings, boxes);
+        program->splash_ms = 0;
+        Configure(*program);
+        program->Main(args);
+        main().end_program = [this] { ended = true; };
+    }
+    // Called before the start, to hand over loaders and savers.
+    virtual void Configure(Program&) {}
+
+    Project& p() { return program->project(); }
+    Program_Windows& windows() { return program->windows(); }
+    Main_Window& main() { return *program->main_window(); }
+    std::string stored(const std::string& key) const { return settings.get(Settings_App, Settings_Section, key, "(none)"); }
+    std::string stored_main(const std::string& key) const {
+        return settings.get(Settings_Title_App, Settings_Title_Section, key, "(none)");
+    }
+};
+
+// Whether a loaded window is on screen.
+template <class Slot>
+bool Shown(const Slot& slot) {
+    return slot.loaded() && slot.loaded()->isVisible();
+}
+
+}  // namespace tarvelo::test

@@ -1,0 +1,47 @@
+#pragma once
+// Window hooks that log what the core asked of the windows, in order, and
+// answer questions from a script.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/ui_hooks.h"
+
+namespace tarvelo::test {
+
+// Short names of the overview boxes, as the log writes them.
+const char* Box_Name(Overview_Box box);
+
+class Recording_Hooks : public Ui_Hooks {
+public:
+    std::vector<std::string> log;
+    // Answers given to question(), first to last; the default answer when empty.
+    std::deque<Answer> answers;
+    std::vector<std::string> questions;  // "title|text"
+    std::vector<std::string> messages;   // "title|text"
+
+    void refresh_plan() override { log.push_back("plan"); }
+    void refresh_elevation() override { log.push_back("elevation"); }
+    void refresh_check_page() override { log.push_back("check_page"); }
+    void unload_check_window() override { log.push_back("unload_check"); }
+    void set_disp_chokka(bool on) override { log.push_back(on ? "chokka:on" : "chokka:off"); }
+    void refresh_kabe() override { log.push_back("kabe"); }
+    void redraw_editors() override { log.push_back("redraw_editors"); }
+    void show_overview_text(Overview_Box box, int index) override;
+    void show_main_controls() override { log.push_back("controls"); }
+    void show_lists() override { log.push_back("lists"); }
+    void move_main_window(int left, int top) override {
+        log.push_back("move:" + std::to_string(left) + "," + std::to_string(top));
+    }
+    void message(const std::string& text, const std::string& title) override {
+        messages.push_back(title + "|" + text);
+    }
+    Answer question(const std::string& text, const std::string& title, bool, Answer def) override;
+
+    // Entries of the log that start with prefix, in order.
+    std::vector<std::string> only(const std::string& prefix) const;
+    int count(const std::string& entry) const;
+};
+
+}  // namespace tarvelo::test
