@@ -229,6 +229,25 @@ TEST(PlanRulers, AClickOnALabelPicksItsLine) {
     }
     EXPECT_GE(fx.hooks.count("elevation_line"), 13);
 
+    // Zoomed far out the labels stand well right of their lines and overlap;
+    // a click on the middle of a label still picks its line.
+    p.Grid_NX = 50, p.Grid_NY = 50;
+    fx.w.forget();
+    fx.ed.Disp(-1);
+    ASSERT_GT(Ruler_Offset_X(fx.w.bord_s, px), 1000);
+    for (const auto& label : px.of("text")) {
+        if (label.text[0] != 'X') continue;
+        fx.ed.Pic_X_MouseDown(label.x1 + 0.5f * px.text_width(label.text));
+        EXPECT_EQ(p.Jiku_Ctl.Text1, label.text.substr(1));
+    }
+    for (const auto& label : py.of("text")) {
+        if (label.text.find('Y') == std::string::npos) continue;
+        fx.ed.Pic_Y_MouseDown(label.y1 + 0.5f * py.text_height());
+        EXPECT_EQ(p.Jiku_Ctl.Text1, label.text.substr(label.text.find('Y') + 1));
+    }
+    p.Grid_NX = 12, p.Grid_NY = 3;
+    fx.ed.Disp(-1);
+
     // Halfway between two labels the lower line wins.
     const int dx = Ruler_Offset_X(fx.w.bord_s, px);
     float c1 = p.Grid_X(1) + dx - 100 + px.text_width("X1") / 2;
