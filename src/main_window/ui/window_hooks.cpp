@@ -37,6 +37,30 @@ void Window_Hooks::move_main_window(int left_twips, int top_twips) {
     if (main_) Move_Twips(*main_, left_twips, top_twips);
 }
 
+void Window_Hooks::set_disp_chokka(bool ticked) { windows_.edit_screen.get().Set_Disp_Chokka(ticked); }
+
+void Window_Hooks::redraw_plan() { windows_.edit_screen.get().Disp(-1); }
+
+void Window_Hooks::status_changed() {
+    if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Status();
+}
+
+void Window_Hooks::show_moju_palette(bool show) {
+    if (show) windows_.edit_moju.show();
+    else windows_.edit_moju.hide();
+}
+
+void Window_Hooks::show_copy_data(bool show) {
+    if (show) windows_.copy_data.show();
+    else windows_.copy_data.hide();
+}
+
+void Window_Hooks::show_command_palette() { windows_.form1.show(); }
+
+void Window_Hooks::show_lists() {
+    if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Type_Menus();
+}
+
 void Window_Hooks::message(const std::string& text, const std::string& title) { boxes_.message(text, Titled(title)); }
 
 Answer Window_Hooks::question(const std::string& text, const std::string& title, bool with_cancel,

@@ -22,6 +22,13 @@ public:
     void show_overview_text(Overview_Box box, int index) override;
     void show_main_controls() override;
     void move_main_window(int left_twips, int top_twips) override;
+    void set_disp_chokka(bool ticked) override;
+    void redraw_plan() override;
+    void status_changed() override;
+    void show_moju_palette(bool show) override;
+    void show_copy_data(bool show) override;
+    void show_command_palette() override;
+    void show_lists() override;
 
     // A box without a title of its own shows the program's title.
     void message(const std::string& text, const std::string& title) override;
