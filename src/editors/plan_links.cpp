@@ -3,15 +3,29 @@
 #include "model/chokka.h"
 #include "model/geometry.h"
 #include "model/hensin.h"
+#include "model/kabe_ryou.h"
 #include "model/kanamono.h"
+#include "editors/edit_mode.h"
 #include "model/overview.h"
 
 namespace tarvelo::links {
 
-void Calc_Kabe_Ryou_Silent(Project&) {}
-void Refresh_Kabe(Project& p) { p.Ui->refresh_check_page(); }
-void Calc_Zone_Lines(Project&, int) {}
-Zone_Lines Zone_Lines_Of(const Project&, int) { return {}; }
+void Calc_Kabe_Ryou_Silent(Project& p) {
+    tarvelo::Calc_Kabe_Ryou(p, -1);
+    Set_Screen_Status(p, 5, p.Kabe_Ryou.Panel_Text);
+}
+
+void Refresh_Kabe(Project& p) {
+    tarvelo::Refresh_Kabe(p);
+    Set_Screen_Status(p, 5, p.Kabe_Ryou.Panel_Text);
+}
+
+void Calc_Zone_Lines(Project& p, int fl) { tarvelo::Calc_Zone_Lines(p, fl); }
+
+Zone_Lines Zone_Lines_Of(const Project& p, int fl) {
+    const Kabe_Ryou_Result& r = p.Kabe_Ryou;
+    return {r.Zone_X1(fl), r.Zone_X2(fl), r.Zone_Y1(fl), r.Zone_Y2(fl)};
+}
 
 Single Calc_Chokkaritu_Hashira(Project& p) { return tarvelo::Calc_Chokkaritu_Hashira(p); }
 Single Calc_Chokkaritu_Kabe(Project& p, int d) { return tarvelo::Calc_Chokkaritu_Kabe(p, static_cast<Integer>(d)); }

@@ -30,6 +30,8 @@ public:
     virtual void unload_check_window() {}
     // The plan editor's menu item "直下位置表示" ticked or not.
     virtual void set_disp_chokka(bool) {}
+    // The text of one panel (counted from 1) of the plan editor's status bar.
+    virtual void set_plan_status(int /*panel*/, const std::string& /*text*/) {}
     // The plan redraw alone (the plan editor's Disp of the current storey).
     virtual void redraw_plan() {}
     // A status-bar panel text of an editor changed.

@@ -106,3 +106,35 @@ TEST(EditMode, OuterZoneStatusNeedsFourVertices) {
     EXPECT_TRUE(s.calls.empty());
     EXPECT_EQ(s.draw_style, 0);
 }
+
+TEST(EditMode, OuterZoneStatusShowsTheExtentAndDrawsTheQuarterLines) {
+    Plan_Fixture fx;
+    Project& p = fx.p;
+    Recording_Surface s;
+    Disp_Gaiku_Status(p, 0, s);
+    EXPECT_EQ(p.Status.Screen(3), "ΣX=3,640 ΣY=2,730");
+    auto lines = Of_Color(s, "line", RGB(150, 150, 255));
+    ASSERT_EQ(lines.size(), 4u);
+    for (const auto& l : lines) EXPECT_EQ(l.draw_style, 4);
+    EXPECT_EQ(s.draw_style, 4);  // stays for the later steps
+    EXPECT_FLOAT_EQ(lines[0].y1, Flip_Y(p, 200 + 682.5f));
+    EXPECT_FLOAT_EQ(lines[0].x1, 100);
+    EXPECT_FLOAT_EQ(lines[0].x2, p.Grid_X(4) + 300);
+    EXPECT_FLOAT_EQ(lines[1].y1, Flip_Y(p, 2930 - 682.5f));
+    EXPECT_FLOAT_EQ(lines[2].x1, 500 + 910);
+    EXPECT_FLOAT_EQ(lines[2].y1, 0);
+    EXPECT_FLOAT_EQ(lines[2].y2, Flip_Y(p, p.Grid_Y(0)) + 300);
+    EXPECT_FLOAT_EQ(lines[3].x1, p.Grid_X(4) - 910);
+
+    // Without "伏図表示" the text only.
+    p.Ctl.D_Chk(0) = false;
+    Recording_Surface quiet;
+    Disp_Gaiku_Status(p, 1, quiet);
+    EXPECT_EQ(p.Status.Screen(3), "ΣX=1,820 ΣY=2,730");
+    EXPECT_TRUE(quiet.calls.empty());
+
+    // A zone lying on one X line: the pattern shows its zero extent as nothing.
+    Set_Outline(p, 1, {{2, 0}, {2, 1}, {2, 3}, {2, 2}});
+    Disp_Gaiku_Status(p, 1, quiet);
+    EXPECT_EQ(p.Status.Screen(3), "ΣX= ΣY=2,730");
+}

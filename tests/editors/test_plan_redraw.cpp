@@ -396,6 +396,7 @@ TEST(PlanRedraw, FormResizeRedrawsThenShowsTheZoneStatusOfTheCurrentStorey) {
     p.Gaiku_N(1) = 3;
     fx.ed.Form_Resize();
     EXPECT_EQ(p.Status.Screen(3), "外区未設定");
+    EXPECT_EQ(p.Status.Screen(5), "壁量 X=-- Y=--");  // the 1/4-zone boxes are empty
     EXPECT_TRUE(Of_Color(fx.w.bord_s, "line", RGB(150, 150, 255)).empty());
     EXPECT_GE(fx.w.drawn_count, 1);
 }

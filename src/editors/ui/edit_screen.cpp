@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include "editors/edit_mode.h"
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
@@ -183,6 +184,11 @@ QAction* Edit_Screen::Menu_Item(const QString& caption) const {
 
 void Edit_Screen::Show_Status() {
     for (int i = 0; i < 6; ++i) panels_[i]->setText(Q(p_.Status.Screen(i + 1)));
+}
+
+void Edit_Screen::Set_Status_Panel(int panel, const std::string& text) {
+    Set_Screen_Status(p_, panel, text);
+    Show_Status();
 }
 
 QString Edit_Screen::Status_Text(int panel) const {

@@ -39,6 +39,10 @@ void Window_Hooks::move_main_window(int left_twips, int top_twips) {
 
 void Window_Hooks::set_disp_chokka(bool ticked) { windows_.edit_screen.get().Set_Disp_Chokka(ticked); }
 
+void Window_Hooks::set_plan_status(int panel, const std::string& text) {
+    windows_.edit_screen.get().Set_Status_Panel(panel, text);
+}
+
 void Window_Hooks::redraw_plan() { windows_.edit_screen.get().Disp(-1); }
 
 void Window_Hooks::status_changed() {

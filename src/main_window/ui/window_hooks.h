@@ -23,6 +23,7 @@ public:
     void show_main_controls() override;
     void move_main_window(int left_twips, int top_twips) override;
     void set_disp_chokka(bool ticked) override;
+    void set_plan_status(int panel, const std::string& text) override;
     void redraw_plan() override;
     void status_changed() override;
     void show_moju_palette(bool show) override;
