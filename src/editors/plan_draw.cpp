@@ -77,23 +77,50 @@ void Draw_Room_Fills(const Project& p, Surface& bord, int k) {
     bord.draw_style = 0;
 }
 
+namespace {
+
+// The line styles a table of count items uses, in the order they first appear.
+template <typename Style_Of>
+std::vector<int> Styles_In_Use(int count, Style_Of style_of) {
+    std::vector<int> styles;
+    bool seen[256] = {};
+    for (int i = 0; i < count; ++i) {
+        int s = style_of(i);
+        if (!seen[s]) {
+            seen[s] = true;
+            styles.push_back(s);
+        }
+    }
+    return styles;
+}
+
+}  // namespace
+
 void Draw_Haikeizu(const Project& p, Surface& bord, int k) {
     const Haikeizu& h = p.Haikei(k);
     const Rgb_Color c = static_cast<Rgb_Color>(p.Ctl.H_Col & 0xFFFFFF);
     const Single ox = h.Haikei_Off_X, oy = h.Haikei_Off_Y;
+    // Every item is drawn in the one colour, so drawing the items of each line
+    // style together shows the same picture with far fewer pen changes.
     const int lines = Clamp_Count(h.Haikei_Line_Count, Haikeizu::Max_Line + 1);
-    for (int i = 0; i < lines; ++i) {
-        bord.draw_style = h.Haikei_Line_Style(i);
-        bord.line(h.Haikei_Line_X1(i) - ox, Flip_Y(p, h.Haikei_Line_Y1(i)) - oy, h.Haikei_Line_X2(i) - ox,
-                  Flip_Y(p, h.Haikei_Line_Y2(i)) - oy, c);
+    for (int style : Styles_In_Use(lines, [&](int i) { return h.Haikei_Line_Style(i); })) {
+        bord.draw_style = style;
+        for (int i = 0; i < lines; ++i) {
+            if (h.Haikei_Line_Style(i) != style) continue;
+            bord.line(h.Haikei_Line_X1(i) - ox, Flip_Y(p, h.Haikei_Line_Y1(i)) - oy, h.Haikei_Line_X2(i) - ox,
+                      Flip_Y(p, h.Haikei_Line_Y2(i)) - oy, c);
+        }
     }
     // A stored circle is drawn whole and unfilled, like every arc.
     bord.fill_style = 1;
     const int arcs = Clamp_Count(h.Haikei_Arc_Count, Haikeizu::Max_Arc + 1);
-    for (int i = 0; i < arcs; ++i) {
-        bord.draw_style = h.Haikei_Arc_Style(i);
-        bord.circle(h.Haikei_Arc_X(i) - ox, Flip_Y(p, h.Haikei_Arc_Y(i)) - oy, h.Haikei_Arc_R(i), c, h.Haikei_Arc_Start(i),
-                    h.Haikei_Arc_End(i), h.Haikei_Arc_Aspect(i));
+    for (int style : Styles_In_Use(arcs, [&](int i) { return h.Haikei_Arc_Style(i); })) {
+        bord.draw_style = style;
+        for (int i = 0; i < arcs; ++i) {
+            if (h.Haikei_Arc_Style(i) != style) continue;
+            bord.circle(h.Haikei_Arc_X(i) - ox, Flip_Y(p, h.Haikei_Arc_Y(i)) - oy, h.Haikei_Arc_R(i), c,
+                        h.Haikei_Arc_Start(i), h.Haikei_Arc_End(i), h.Haikei_Arc_Aspect(i));
+        }
     }
 }
 
