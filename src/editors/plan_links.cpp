@@ -7,6 +7,7 @@
 #include "model/kanamono.h"
 #include "editors/edit_mode.h"
 #include "model/overview.h"
+#include "model/undo_ring.h"
 
 namespace tarvelo::links {
 
@@ -52,7 +53,7 @@ void Rotate_Point(Single x1, Single y1, Single& x2, Single& y2, Single angle) {
     tarvelo::Rotate_Point(x1, y1, x2, y2, angle);
 }
 
-void Save_Undo(Project& p) { p.Koushin_Flag = 1; }
+void Save_Undo(Project& p) { tarvelo::Save_Undo(p, 1); }
 
 void Select_Two_Storeys(Project& p) { Set_KAI_Opt(p, 1); }
 
