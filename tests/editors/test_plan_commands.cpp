@@ -2,6 +2,7 @@
 
 #include "editors/plan_draw.h"
 #include "editors/plan_fixture.h"
+#include "model/undo_ring.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -142,6 +143,9 @@ TEST(PlanCommands, OuterZoneByHand) {
     EXPECT_EQ(p.Edit_Mode, 2);
     EXPECT_EQ(p.Status.Screen(2), "外区入力");
     EXPECT_EQ(p.Status.Jiku(2), "未選択");
+    Undo_Redo(p, -1);  // the snapshot holds the zone as it was
+    EXPECT_EQ(p.Gaiku_N(0), 4);
+    p.Gaiku_N(0) = 0;
 
     // Without a zone: straight to the mode, no question.
     p.Edit_Mode = 0;
