@@ -45,6 +45,7 @@ void Plan_Canvas::paintEvent(QPaintEvent*) {
         return;
     }
     painter.drawImage(0, 0, image_);
+    if (paint_overlay) paint_overlay(painter);
 }
 
 void Plan_Canvas::mousePressEvent(QMouseEvent* e) {

@@ -4,6 +4,7 @@
 // What is drawn stays until the next clear.
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
@@ -23,6 +24,10 @@ public:
     // Ends painting and shows what the image holds.
     void finish();
     const QImage& image() const { return image_; }
+
+    // Marks painted over the image on every repaint (hover marks, rubber
+    // bands); they never enter the image.
+    std::function<void(QPainter&)> paint_overlay;
 
     std::function<void(QMouseEvent*)> on_press;
     std::function<void(QMouseEvent*)> on_release;
