@@ -74,8 +74,9 @@ TEST(EditScreen, ImageShowsZonesWallsAndColumnsAtTheirModelPositions) {
     EXPECT_TRUE(s.es->Status_Text(4).startsWith(QStringLiteral("Rex="))) << s.es->Status_Text(4).toStdString();
     EXPECT_TRUE(s.es->Status_Text(6).startsWith(QStringLiteral("直下率 柱=")));
 
-    // A screenshot for review, beside the test binary.
-    const QString path = QDir::current().filePath(QStringLiteral("edit_screen.png"));
+    // A screenshot for review, beside the test program unless told otherwise.
+    const QString dir = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
+    const QString path = QDir(dir).filePath(QStringLiteral("edit_screen.png"));
     EXPECT_TRUE(s.es->grab().save(path)) << path.toStdString();
 }
 
