@@ -45,6 +45,10 @@ void Window_Hooks::set_plan_status(int panel, const std::string& text) {
 
 void Window_Hooks::redraw_plan() { windows_.edit_screen.get().Disp(-1); }
 
+// Automatic sizing was ticked: the plan fits itself; the elevation editor's
+// own redraw joins here when it has one.
+void Window_Hooks::redraw_editors() { windows_.edit_screen.get().Disp(-1); }
+
 void Window_Hooks::status_changed() {
     if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Status();
 }

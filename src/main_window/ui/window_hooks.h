@@ -25,6 +25,7 @@ public:
     void set_disp_chokka(bool ticked) override;
     void set_plan_status(int panel, const std::string& text) override;
     void redraw_plan() override;
+    void redraw_editors() override;
     void status_changed() override;
     void show_moju_palette(bool show) override;
     void show_copy_data(bool show) override;
