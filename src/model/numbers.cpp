@@ -196,4 +196,14 @@ std::string Format_Value(float value, int decimals, int blank_if_zero) {
     return Format_Pattern(v, "#,##0." + std::string(static_cast<std::size_t>(decimals), '0'));
 }
 
+std::string Str_Value(float value) {
+    if (std::isnan(value)) return " NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
+    std::string t = buf;
+    if (t == "-0") t = "0";
+    return t[0] == '-' ? t : " " + t;
+}
+
 }  // namespace tarvelo

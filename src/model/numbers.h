@@ -42,4 +42,9 @@ std::string Format_Value(float value, int decimals, int blank_if_zero);
 std::string Format_Pattern(float value, std::string_view pattern);
 std::string Format_Pattern_Double(double value, std::string_view pattern);
 
+// A Single as a plain number in general format: the shortest text of up to 7
+// significant digits, no thousands separator, and one blank in front where a
+// negative number has its sign ("910" gives " 910", -2.5 gives "-2.5").
+std::string Str_Value(float value);
+
 }  // namespace tarvelo

@@ -67,6 +67,22 @@ struct Main_Controls {
     bool Rt_Chk = false;          // "ﾘｱﾙﾀｲﾑﾁｪｯｸ"
     Integer Chk_Size = 0;
     bool Chk_Kabe_Bai = false;
+    bool Chk_Col = true;          // "他階外区を表示する"
+    bool Sun_Chk = true;          // "寸法"
+    Long H_Col = 0x808080;        // swatch: colour of the background drawing
+};
+
+// Controls of the elevation editor that the plan editor reads and sets.
+struct Elevation_Controls {
+    bool Option1_Y = true;        // "Ｙ" selected; otherwise "Ｘ"
+    std::string Text1 = "0";      // number of the grid line
+};
+
+// Panel texts of the two editors' status bars, panels counted from 1.
+// The core writes them; the windows show them.
+struct Editor_Status {
+    Table<std::string, Dim<1, 6>> Screen;  // plan editor
+    Table<std::string, Dim<1, 2>> Jiku;    // elevation editor
 };
 
 // Cell texts of the main window's three list grids, as they are shown and saved.
@@ -146,6 +162,8 @@ struct Project {
     Tatemono_Gaiyou Gaiyou;
     Main_Controls Ctl;
     List_Grids Lists;
+    Elevation_Controls Jiku_Ctl;
+    Editor_Status Status;
 
     // --- editor state ---------------------------------------------------------
     Integer Cur_Floor = 0;

@@ -31,6 +31,18 @@ double Surface::units_to_px_y(float h) const {
 double Surface::to_device_x(float x) const { return units_to_px_x(x - scale_left_); }
 double Surface::to_device_y(float y) const { return units_to_px_y(y - scale_top_); }
 
+float Surface::to_user_x(double px) const {
+    double w = device_width_px();
+    if (scale_width_ == 0 || w <= 0) return static_cast<float>(px);
+    return static_cast<float>(scale_left_ + px * static_cast<double>(scale_width_) / w);
+}
+
+float Surface::to_user_y(double py) const {
+    double h = device_height_px();
+    if (scale_height_ == 0 || h <= 0) return static_cast<float>(py);
+    return static_cast<float>(scale_top_ + py * static_cast<double>(scale_height_) / h);
+}
+
 float Surface::text_height() const {
     double em_px = static_cast<double>(font_size) * 25.4 / 72.0 * dots_per_mm();
     double per_unit = std::fabs(units_to_px_y(1.0f));

@@ -32,6 +32,10 @@ struct Point_F {
 
 // Line styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
 // Fill styles: 0 solid, 1 transparent (the default), 2..7 hatches.
+// Pen modes: copy paints the colour; XOR combines it with what is there, so
+// drawing the same thing twice gives the picture back.
+enum class Pen_Mode { Copy, Xor };
+
 class Surface {
 public:
     virtual ~Surface() = default;
@@ -57,10 +61,14 @@ public:
     double to_device_y(float y) const;
     double units_to_px_x(float w) const;
     double units_to_px_y(float h) const;
+    // Device pixels back to user units (a mouse position on the surface).
+    float to_user_x(double px) const;
+    float to_user_y(double py) const;
 
     // --- drawing state ---------------------------------------------------------
     float current_x = 0;
     float current_y = 0;
+    Pen_Mode pen_mode = Pen_Mode::Copy;  // lines, boxes, circles and polygons
     int draw_width = 1;            // pen width in device pixels
     int draw_style = 0;            // 0..4
     int fill_style = 1;            // 0 solid, 1 transparent

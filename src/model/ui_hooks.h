@@ -39,6 +39,21 @@ public:
     virtual void unload_check_window() {}
     // The plan editor's menu item "直下位置表示" ticked or not.
     virtual void set_disp_chokka(bool) {}
+    // The text of one panel (counted from 1) of the plan editor's status bar.
+    virtual void set_plan_status(int /*panel*/, const std::string& /*text*/) {}
+    // The plan redraw alone (the plan editor's Disp of the current storey).
+    virtual void redraw_plan() {}
+    // A status-bar panel text of an editor changed.
+    virtual void status_changed() {}
+    // Show or hide the module-coordinate palette.
+    virtual void show_moju_palette(bool /*show*/) {}
+    // Show or hide the storey-transfer settings window.
+    virtual void show_copy_data(bool /*show*/) {}
+    // Show the command palette.
+    virtual void show_command_palette() {}
+    // The plan editor's rulers chose a grid line for the elevation editor
+    // (they wrote its Option1 and Text1); it follows as on user input.
+    virtual void elevation_line_picked() {}
     // Plan redraw and elevation redraw of the line shown, without the
     // wall-quantity run (automatic sizing was just ticked).
     virtual void redraw_editors() {}
@@ -53,8 +68,6 @@ public:
     virtual void show_lists() {}
     // The main window moves to (left, top), given in twips.
     virtual void move_main_window(int /*left_twips*/, int /*top_twips*/) {}
-    // The text of one panel (counted from 1) of the plan editor's status bar.
-    virtual void set_plan_status(int /*panel*/, const std::string& /*text*/) {}
 
     // A message box with an OK button.
     virtual void message(const std::string& /*text*/, const std::string& /*title*/) {}

@@ -3,6 +3,9 @@
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 #include "model/text.h"
@@ -13,7 +16,42 @@ namespace {
 
 QColor To_QColor(Rgb_Color c) { return QColor(Rgb_R(c), Rgb_G(c), Rgb_B(c)); }
 
+// 0xRRGGBB, as image pixels hold it.
+std::uint32_t To_Pixel(Rgb_Color c) {
+    return static_cast<std::uint32_t>(Rgb_R(c)) << 16 | static_cast<std::uint32_t>(Rgb_G(c)) << 8 |
+           static_cast<std::uint32_t>(Rgb_B(c));
+}
+
 constexpr double Pi = 3.14159265358979323846;
+
+// The painter's dash patterns for a one-pixel pen: on, off, on, ...
+constexpr int Dash_Runs[5][6] = {{0}, {4, 2}, {1, 2}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2}};
+constexpr int Dash_Count[5] = {0, 2, 2, 4, 6};
+
+// The rows of a hatch brush as the painter lays it from the image's origin.
+const std::uint8_t* Hatch_Rows(int fill_style) {
+    static std::uint8_t rows[8][8];
+    static bool made[8] = {};
+    if (fill_style < 2 || fill_style > 7) return nullptr;
+    if (!made[fill_style]) {
+        static const Qt::BrushStyle styles[8] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+                                                 Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter pt(&img);
+            pt.fillRect(QRect(0, 0, 8, 8), QBrush(Qt::black, styles[fill_style]));
+        }
+        for (int y = 0; y < 8; ++y) {
+            std::uint8_t bits = 0;
+            for (int x = 0; x < 8; ++x)
+                if (qGray(img.pixel(x, y)) < 128) bits = static_cast<std::uint8_t>(bits | 1u << x);
+            rows[fill_style][y] = bits;
+        }
+        made[fill_style] = true;
+    }
+    return rows[fill_style];
+}
 
 }  // namespace
 
@@ -25,23 +63,46 @@ QString Substitute_Font(const std::string& name) {
     return QString::fromStdString(name);
 }
 
-Painter_Surface::Painter_Surface(QPaintDevice* dev, QPagedPaintDevice* paged) : dev_(dev), paged_(paged) {
+Painter_Surface::Painter_Surface(QPaintDevice* dev, QPagedPaintDevice* paged) { bind(dev, paged); }
+
+Painter_Surface::Painter_Surface() = default;
+
+Painter_Surface::~Painter_Surface() { release(); }
+
+void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
+    release();
+    dev_ = dev;
+    paged_ = paged;
+    raster_ = false;
+    fast_.detach();
+    if (!dev_) return;
+    // Direct drawing takes the image's pixels before the painter does.
+    if (dev_->devType() == QInternal::Image) fast_.attach(static_cast<QImage*>(dev_));
     painter_.begin(dev_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    raster_ = dev_->devType() == QInternal::Image;
+    dev_width_ = dev_->width();
+    dev_height_ = dev_->height();
+    dev_dpm_ = dev_->logicalDpiX() / 25.4;
+    pen_set_ = false;
+    xor_set_ = false;
+    brush_style_ = -1;
+    painter_font_set_ = false;
 }
 
-Painter_Surface::~Painter_Surface() {
-    if (painter_.isActive()) painter_.end();
+void Painter_Surface::release() {
+    if (!painter_.isActive()) return;
+    flush_lines();
+    painter_.end();
+    fast_.detach();
 }
 
-double Painter_Surface::device_width_px() const { return dev_->width(); }
-double Painter_Surface::device_height_px() const { return dev_->height(); }
-double Painter_Surface::dots_per_mm() const { return dev_->logicalDpiX() / 25.4; }
+double Painter_Surface::device_width_px() const { return dev_ ? dev_width_ : 0.0; }
+double Painter_Surface::device_height_px() const { return dev_ ? dev_height_ : 0.0; }
+double Painter_Surface::dots_per_mm() const { return dev_ ? dev_dpm_ : 96 / 25.4; }
 
-void Painter_Surface::end_doc() {
-    if (painter_.isActive()) painter_.end();
-}
+void Painter_Surface::end_doc() { release(); }
 
 QPointF Painter_Surface::dev(float x, float y) const { return QPointF(to_device_x(x), to_device_y(y)); }
 
@@ -60,41 +121,127 @@ QPen Painter_Surface::pen_for(Rgb_Color c) const {
     return pen;
 }
 
-QBrush Painter_Surface::fill_brush() const {
+const QBrush& Painter_Surface::fill_brush() {
+    if (brush_style_ == fill_style && brush_color_ == fill_color) return brush_;
     QColor c = To_QColor(fill_color);
     switch (fill_style) {
-        case 0: return QBrush(c, Qt::SolidPattern);
-        case 2: return QBrush(c, Qt::HorPattern);
-        case 3: return QBrush(c, Qt::VerPattern);
-        case 4: return QBrush(c, Qt::BDiagPattern);
-        case 5: return QBrush(c, Qt::FDiagPattern);
-        case 6: return QBrush(c, Qt::CrossPattern);
-        case 7: return QBrush(c, Qt::DiagCrossPattern);
-        default: return QBrush(Qt::NoBrush);
+        case 0: brush_ = QBrush(c, Qt::SolidPattern); break;
+        case 2: brush_ = QBrush(c, Qt::HorPattern); break;
+        case 3: brush_ = QBrush(c, Qt::VerPattern); break;
+        case 4: brush_ = QBrush(c, Qt::BDiagPattern); break;
+        case 5: brush_ = QBrush(c, Qt::FDiagPattern); break;
+        case 6: brush_ = QBrush(c, Qt::CrossPattern); break;
+        case 7: brush_ = QBrush(c, Qt::DiagCrossPattern); break;
+        default: brush_ = QBrush(Qt::NoBrush); break;
     }
+    brush_style_ = fill_style;
+    brush_color_ = fill_color;
+    return brush_;
+}
+
+void Painter_Surface::flush_lines() {
+    if (lines_.isEmpty()) return;
+    painter_.drawLines(lines_);
+    lines_.clear();
+}
+
+void Painter_Surface::use_mode() {
+    bool want = pen_mode == Pen_Mode::Xor;
+    if (want == xor_set_) return;
+    flush_lines();
+    painter_.setCompositionMode(want ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
+    xor_set_ = want;
+}
+
+void Painter_Surface::use_pen(Rgb_Color c) {
+    if (pen_set_ && pen_color_ == c && pen_width_ == draw_width && pen_style_ == draw_style) return;
+    flush_lines();
+    painter_.setPen(pen_for(c));
+    pen_set_ = true;
+    pen_color_ = c;
+    pen_width_ = draw_width;
+    pen_style_ = draw_style;
+}
+
+void Painter_Surface::use_brush(const QBrush& b) {
+    if (painter_.brush() != b) painter_.setBrush(b);
+}
+
+Fast_Raster::Dashes Painter_Surface::dashes() const {
+    Fast_Raster::Dashes d;
+    if (draw_style >= 1 && draw_style <= 4) {
+        d.runs = Dash_Runs[draw_style];
+        d.count = Dash_Count[draw_style];
+    }
+    return d;
+}
+
+void Painter_Surface::fast_polyline(const QPolygonF& pts, Rgb_Color c) {
+    Fast_Raster::Dashes d = dashes();
+    for (int i = 1; i < pts.size(); ++i)
+        fast_.line(pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), To_Pixel(c), xor_mode(), &d);
 }
 
 void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color c) {
-    painter_.setPen(pen_for(c));
-    painter_.drawLine(dev(x1, y1), dev(x2, y2));
+    if (!painter_.isActive()) return;
+    if (fast_pen()) {
+        flush_lines();
+        if (no_pen()) return;
+        Fast_Raster::Dashes d = dashes();
+        fast_.line(to_device_x(x1), to_device_y(y1), to_device_x(x2), to_device_y(y2), To_Pixel(c), xor_mode(), &d);
+        return;
+    }
+    use_mode();
+    use_pen(c);
+    // Lines in one pen go to the painter together.
+    lines_.append(QLineF(dev(x1, y1), dev(x2, y2)));
+    if (lines_.size() >= 4096) flush_lines();
 }
 
 void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) {
+    if (!painter_.isActive()) return;
+    flush_lines();
+    use_mode();
     QRectF r = QRectF(dev(x1, y1), dev(x2, y2)).normalized();
     if (filled) {
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(QBrush(To_QColor(c)));
-        painter_.drawRect(r);
-        painter_.setBrush(Qt::NoBrush);
+        if (fast_.ok()) fast_.fill_rect(r.left(), r.top(), r.right(), r.bottom(), To_Pixel(c), xor_mode());
+        else painter_.fillRect(r, To_QColor(c));
         return;
     }
-    painter_.setPen(pen_for(c));
-    painter_.setBrush(fill_brush());
+    if (fast_pen() && (fill_style <= 7)) {
+        // The inside first, then the outline over it.
+        if (fill_style == 0)
+            fast_.fill_rect(r.left(), r.top(), r.right(), r.bottom(), To_Pixel(fill_color), xor_mode());
+        else if (const std::uint8_t* rows = Hatch_Rows(fill_style))
+            fast_.pattern_rect(r.left(), r.top(), r.right(), r.bottom(), rows, To_Pixel(fill_color), xor_mode());
+        if (no_pen()) return;
+        const double l = std::floor(r.left()), t = std::floor(r.top());
+        const double rr = std::floor(r.right()), b = std::floor(r.bottom());
+        const std::uint32_t px = To_Pixel(c);
+        if (draw_style == 0 || draw_style > 5) {
+            // The outline's pixels, each once.
+            fast_.fill_rect(l, t, rr + 1, t + 1, px, xor_mode());
+            if (b > t) fast_.fill_rect(l, b, rr + 1, b + 1, px, xor_mode());
+            if (b - t > 1) {
+                fast_.fill_rect(l, t + 1, l + 1, b, px, xor_mode());
+                if (rr > l) fast_.fill_rect(rr, t + 1, rr + 1, b, px, xor_mode());
+            }
+        } else {
+            QPolygonF outline;
+            outline << QPointF(l, t) << QPointF(rr, t) << QPointF(rr, b) << QPointF(l, b) << QPointF(l, t);
+            fast_polyline(outline, c);
+        }
+        return;
+    }
+    use_pen(c);
+    use_brush(fill_brush());
     painter_.drawRect(r);
-    painter_.setBrush(Qt::NoBrush);
 }
 
 void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) {
+    if (!painter_.isActive()) return;
+    flush_lines();
+    use_mode();
     double rx = std::fabs(units_to_px_x(r));
     double ry = rx * aspect;
     if (aspect > 1) {
@@ -103,56 +250,184 @@ void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float st
     }
     QPointF ctr = dev(x, y);
     QRectF rect(ctr.x() - rx, ctr.y() - ry, 2 * rx, 2 * ry);
-    painter_.setPen(pen_for(c));
-    if (start == 0 && end == 0) {
-        painter_.setBrush(fill_brush());
+    const bool whole_circle = start == 0 && end == 0;
+    const bool drawable = std::isfinite(rx) && std::isfinite(ry) && std::fabs(ctr.x()) < 1e6 &&
+                          std::fabs(ctr.y()) < 1e6 && rx < 1e6 && ry < 1e6;
+    if (whole_circle && fast_pen() && fill_style == 1 && drawable) {
+        if (no_pen()) return;
+        if (draw_style == 0 || draw_style > 5) {
+            fast_.ellipse(static_cast<int>(std::lround(rect.x())), static_cast<int>(std::lround(rect.y())),
+                          static_cast<int>(std::lround(rect.width())), static_cast<int>(std::lround(rect.height())),
+                          To_Pixel(c), xor_mode());
+            return;
+        }
+    }
+    use_pen(c);
+    if (whole_circle && !(fast_pen() && fill_style == 1 && drawable)) {
+        use_brush(fill_brush());
         painter_.drawEllipse(rect);
-        painter_.setBrush(Qt::NoBrush);
         return;
     }
     double a0 = std::fabs(static_cast<double>(start)) * 180.0 / Pi;
     double a1 = std::fabs(static_cast<double>(end)) * 180.0 / Pi;
-    double span = a1 - a0;
+    double span = whole_circle ? 360.0 : a1 - a0;
     if (span <= 0) span += 360.0;
-    painter_.drawArc(rect, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+    if (!raster_ || !drawable) {
+        painter_.drawArc(rect, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+        return;
+    }
+    // On an image the arc is a polyline of steps about two pixels long.
+    const double t0 = a0 * Pi / 180.0, ts = span * Pi / 180.0;
+    const int n = static_cast<int>(std::clamp(std::ceil(ts * std::max(rx, ry) / 2.0), 2.0, 720.0));
+    QPolygonF arc;
+    arc.reserve(n + 1);
+    // Points by turning one step at a time.
+    const double cs = std::cos(ts / n), sn = std::sin(ts / n);
+    double u = std::cos(t0), v = std::sin(t0);
+    for (int i = 0; i <= n; ++i) {
+        arc << QPointF(ctr.x() + rx * u, ctr.y() - ry * v);
+        const double nu = u * cs - v * sn;
+        v = u * sn + v * cs;
+        u = nu;
+    }
+    if (fast_pen()) {
+        if (!no_pen()) fast_polyline(arc, c);
+        return;
+    }
+    painter_.drawPolyline(arc);
 }
 
 void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
+    if (!painter_.isActive()) return;
+    flush_lines();
+    use_mode();
     QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(pts.size()));
     for (const auto& p : pts) poly << dev(p.x, p.y);
-    painter_.setPen(pen_for(fore_color));
-    painter_.setBrush(fill_brush());
+    if (pen_mode == Pen_Mode::Xor && fast_pen() && fill_style == 0 && fore_color == fill_color &&
+        (draw_style == 0 || draw_style == 5)) {
+        // One colour inside and round: the polygon's pixels, each XORed once.
+        fast_.xor_polygon(poly, To_Pixel(fill_color), draw_style == 0);
+        return;
+    }
+    if (pen_mode == Pen_Mode::Xor) {
+        // Fill and outline must not overlap, or the XOR would take the
+        // outline's pixels back out of the fill.
+        QPainterPath path;
+        path.addPolygon(poly);
+        path.closeSubpath();
+        QPainterPathStroker stroker;
+        stroker.setWidth(draw_width < 1 ? 1.0 : draw_width);
+        QPainterPath outline = stroker.createStroke(path);
+        const QBrush& b = fill_brush();
+        if (b.style() != Qt::NoBrush) painter_.fillPath(path.subtracted(outline), b);
+        painter_.fillPath(outline, To_QColor(fore_color));
+        return;
+    }
+    use_pen(fore_color);
+    use_brush(fill_brush());
     painter_.drawPolygon(poly);
-    painter_.setBrush(Qt::NoBrush);
+}
+
+const QFont& Painter_Surface::text_font(double em_px) {
+    if (font_key_px_ != em_px || font_key_name_ != font_name || font_key_bold_ != font_bold) {
+        font_ = QFont(Substitute_Font(font_name));
+        font_.setPixelSize(std::max(1, static_cast<int>(std::lround(em_px))));
+        font_.setBold(font_bold);
+        font_.setStyleStrategy(QFont::PreferOutline);
+        font_key_px_ = em_px;
+        font_key_name_ = font_name;
+        font_key_bold_ = font_bold;
+        glyphs_.clear();
+        painter_font_set_ = false;
+    }
+    return font_;
+}
+
+const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
+    auto it = glyphs_.find(ch);
+    if (it != glyphs_.end()) return it->second;
+    if (glyphs_.size() > 4096) glyphs_.clear();
+    // The character drawn once by the painter, kept as its coverage.
+    const QFontMetricsF fm(font_);
+    const double em = font_.pixelSize();
+    const int pad = static_cast<int>(std::ceil(em * 0.5)) + 1;
+    const int w = static_cast<int>(std::ceil(std::max(fm.horizontalAdvance(QString::fromStdString(ch)), em))) + 2 * pad;
+    const int h = static_cast<int>(std::ceil(fm.ascent() + fm.descent())) + 2 * pad;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter gp(&img);
+        gp.setRenderHint(QPainter::TextAntialiasing, true);
+        gp.setFont(font_);
+        gp.setPen(Qt::black);
+        gp.drawText(QPointF(pad, pad + fm.ascent()), QString::fromStdString(ch));
+    }
+    // Kept only as far as the character covers anything.
+    const QImage alpha = img.convertToFormat(QImage::Format_Alpha8);
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const uchar* line = alpha.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            if (!line[x]) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    Glyph g;
+    if (right >= 0) {
+        g.mask = alpha.copy(left, top, right - left + 1, bottom - top + 1);
+        g.offset = QPointF(left - pad, top - (pad + fm.ascent()));
+    }
+    return glyphs_.emplace(ch, std::move(g)).first->second;
 }
 
 void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
+    if (!painter_.isActive()) return;
+    flush_lines();
     double em_px = static_cast<double>(font_size) * 25.4 / 72.0 * dots_per_mm();
     if (em_px <= 0) return;
-    QFont f(Substitute_Font(font_name));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(em_px))));
-    f.setBold(font_bold);
-    f.setStyleStrategy(QFont::PreferOutline);
-    painter_.setFont(f);
+    if (xor_set_) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        xor_set_ = false;
+    }
+    text_font(em_px);
+    pen_set_ = false;
     painter_.setPen(To_QColor(fore_color));
     // Cell top at y; the baseline 0.86 em below it; advance by the byte rule.
     QPointF at = dev(x, y);
     double bx = at.x();
     double by = at.y() + 0.86 * em_px;
     for (const std::string& ch : Utf8_Chars(utf8)) {
-        painter_.drawText(QPointF(bx, by), QString::fromStdString(ch));
+        if (fast_.ok()) {
+            const Glyph& g = glyph(ch);
+            if (!g.mask.isNull())
+                fast_.blend_mask(g.mask, static_cast<int>(std::lround(bx + g.offset.x())),
+                             static_cast<int>(std::lround(by + g.offset.y())), To_Pixel(fore_color));
+        } else {
+            if (!painter_font_set_) {
+                painter_.setFont(font_);
+                painter_font_set_ = true;
+            }
+            painter_.drawText(QPointF(bx, by), QString::fromStdString(ch));
+        }
         bx += Char_Bytes(ch) * em_px / 2.0;
     }
 }
 
 void Painter_Surface::do_clear() {
+    if (!painter_.isActive()) return;
+    flush_lines();
     painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.resetTransform();
-    painter_.fillRect(QRectF(0, 0, dev_->width(), dev_->height()), To_QColor(back_color));
+    if (fast_.ok()) fast_.fill_rect(0, 0, dev_width_, dev_height_, To_Pixel(back_color), false);
+    else painter_.fillRect(QRectF(0, 0, dev_->width(), dev_->height()), To_QColor(back_color));
     painter_.restore();
 }
 
 void Painter_Surface::do_new_page() {
+    flush_lines();
     if (paged_) paged_->newPage();
 }
 

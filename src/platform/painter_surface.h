@@ -2,9 +2,14 @@
 // The drawing surface on a QPainter: screen images, printers and PDF files.
 
 #include <QFont>
+#include <QLineF>
 #include <QPainter>
+#include <QVector>
+#include <string>
+#include <unordered_map>
 
 #include "model/surface.h"
+#include "platform/fast_raster.h"
 
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -19,6 +24,9 @@ public:
     // Starts painting on dev. For a QPrinter or QPdfWriter pass it as paged
     // so that new pages reach it.
     explicit Painter_Surface(QPaintDevice* dev, QPagedPaintDevice* paged = nullptr);
+    // A surface not yet painting anywhere: bind() gives it a device. Its
+    // drawing state lives on from one device (or image size) to the next.
+    Painter_Surface();
     ~Painter_Surface() override;
     Painter_Surface(const Painter_Surface&) = delete;
     Painter_Surface& operator=(const Painter_Surface&) = delete;
@@ -28,7 +36,17 @@ public:
     double dots_per_mm() const override;
     void end_doc() override;
 
-    QPainter& painter() { return painter_; }
+    // The painter, with everything drawn so far handed to it.
+    QPainter& painter() {
+        flush_lines();
+        return painter_;
+    }
+
+    // Ends painting on the current device, if any, and starts on dev.
+    void bind(QPaintDevice* dev, QPagedPaintDevice* paged = nullptr);
+    // Ends painting; the drawing state is kept for the next bind().
+    void release();
+    bool bound() const { return dev_ != nullptr && painter_.isActive(); }
 
 protected:
     void do_line(float x1, float y1, float x2, float y2, Rgb_Color c) override;
@@ -40,13 +58,58 @@ protected:
     void do_new_page() override;
 
 private:
-    QPen pen_for(Rgb_Color c) const;
-    QBrush fill_brush() const;
-    QPointF dev(float x, float y) const;
+    // One character as laid out once in the current font: drawn again and
+    // again without shaping it anew.
+    struct Glyph {
+        QImage mask;       // coverage, 8 bits
+        QPointF offset;    // of the mask's top-left from the pen position on the baseline
+    };
 
-    QPaintDevice* dev_;
-    QPagedPaintDevice* paged_;
+    QPen pen_for(Rgb_Color c) const;
+    const QBrush& fill_brush();
+    QPointF dev(float x, float y) const;
+    void use_pen(Rgb_Color c);
+    void use_brush(const QBrush& b);
+    void use_mode();
+    void flush_lines();
+    bool solid_thin_pen() const { return draw_style == 0 && draw_width <= 1; }
+    // Drawn straight into the image's pixels: thin pens of the five line
+    // styles (and no pen at all) on an image.
+    bool fast_pen() const { return fast_.ok() && draw_width <= 1; }
+    bool no_pen() const { return draw_style == 5; }
+    // The dash pattern of the line style in effect, from its start.
+    Fast_Raster::Dashes dashes() const;
+    void fast_polyline(const QPolygonF& pts, Rgb_Color c);
+    bool xor_mode() const { return pen_mode == Pen_Mode::Xor; }
+    const QFont& text_font(double em_px);
+    const Glyph& glyph(const std::string& ch);
+
+    QPaintDevice* dev_ = nullptr;
+    QPagedPaintDevice* paged_ = nullptr;
     QPainter painter_;
+    bool raster_ = false;  // painting on an image: the fast forms apply
+    Fast_Raster fast_;
+    // The device's size and resolution, as they were when painting began.
+    double dev_width_ = 0, dev_height_ = 0, dev_dpm_ = 96 / 25.4;
+    // What the painter was last given, so that long runs of lines in one pen
+    // do not rebuild it for every line.
+    bool pen_set_ = false;
+    Rgb_Color pen_color_ = 0;
+    int pen_width_ = 0;
+    int pen_style_ = 0;
+    bool xor_set_ = false;
+    // Lines waiting to be drawn together, all in the pen and mode set.
+    QVector<QLineF> lines_;
+    // The brush of the fill style and colour last asked for.
+    QBrush brush_;
+    int brush_style_ = -1;
+    Rgb_Color brush_color_ = 0;
+    QFont font_;
+    std::string font_key_name_;
+    double font_key_px_ = -1;
+    bool font_key_bold_ = false;
+    bool painter_font_set_ = false;  // the painter has font_ (painting resets it)
+    std::unordered_map<std::string, Glyph> glyphs_;
 };
 
 }  // namespace tarvelo

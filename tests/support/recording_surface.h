@@ -17,6 +17,7 @@ struct Call {
     std::string text;
     std::string font_name;
     float font_size = 0;
+    Pen_Mode pen_mode = Pen_Mode::Copy;
     int draw_width = 0;
     int draw_style = 0;
     int fill_style = 0;
@@ -28,6 +29,12 @@ class Recording_Surface : public Surface {
 public:
     explicit Recording_Surface(double width_px = 2100, double height_px = 2970, double dots_per_mm = 10)
         : w_(width_px), h_(height_px), dpm_(dots_per_mm) {}
+
+    // A window surface changes size with its window.
+    void set_device_size(double width_px, double height_px) {
+        w_ = width_px;
+        h_ = height_px;
+    }
 
     double device_width_px() const override { return w_; }
     double device_height_px() const override { return h_; }
@@ -56,6 +63,7 @@ protected:
         c.kind = kind;
         c.font_name = font_name;
         c.font_size = font_size;
+        c.pen_mode = pen_mode;
         c.draw_width = draw_width;
         c.draw_style = draw_style;
         c.fill_style = fill_style;

@@ -52,6 +52,7 @@ void Window_Hooks::move_main_window(int left_twips, int top_twips) {
 // Undo, the project file and the list files write the cells of all three
 // grids and then call this.
 void Window_Hooks::show_lists() {
+    if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Type_Menus();
     if (!main_) return;
     main_->Wall_List().Show_All();
     main_->Floor_List().Show_All();
@@ -66,11 +67,45 @@ void Window_Hooks::show_wall_list_tab() {
     if (main_) main_->SSTab1()->setCurrentWidget(&main_->Wall_List());
 }
 
-// A swatch first puts the storey-transfer settings away; the plan editor's
-// wall-type and room-type menu handlers join here.
-void Window_Hooks::plan_wall_type_click(int) { windows_.copy_data.hide(); }
+// A swatch puts the storey-transfer settings away, then acts as the plan
+// editor's wall-type or room-type menu item of its row.
+void Window_Hooks::plan_wall_type_click(int index) {
+    windows_.copy_data.hide();
+    windows_.edit_screen.get().w_type_Click(index);
+}
 
-void Window_Hooks::plan_room_type_click(int) { windows_.copy_data.hide(); }
+void Window_Hooks::plan_room_type_click(int index) {
+    windows_.copy_data.hide();
+    windows_.edit_screen.get().F_Type_Click(index);
+}
+
+void Window_Hooks::set_disp_chokka(bool ticked) { windows_.edit_screen.get().Set_Disp_Chokka(ticked); }
+
+void Window_Hooks::set_plan_status(int panel, const std::string& text) {
+    windows_.edit_screen.get().Set_Status_Panel(panel, text);
+}
+
+void Window_Hooks::redraw_plan() { windows_.edit_screen.get().Disp(-1); }
+
+// Automatic sizing was ticked: the plan fits itself; the elevation editor's
+// own redraw joins here when it has one.
+void Window_Hooks::redraw_editors() { windows_.edit_screen.get().Disp(-1); }
+
+void Window_Hooks::status_changed() {
+    if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Status();
+}
+
+void Window_Hooks::show_moju_palette(bool show) {
+    if (show) windows_.edit_moju.show();
+    else windows_.edit_moju.hide();
+}
+
+void Window_Hooks::show_copy_data(bool show) {
+    if (show) windows_.copy_data.show();
+    else windows_.copy_data.hide();
+}
+
+void Window_Hooks::show_command_palette() { windows_.form1.show(); }
 
 void Window_Hooks::message(const std::string& text, const std::string& title) { boxes_.message(text, Titled(title)); }
 

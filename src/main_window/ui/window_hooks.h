@@ -30,6 +30,14 @@ public:
     void show_wall_list_tab() override;
     void plan_wall_type_click(int index) override;
     void plan_room_type_click(int index) override;
+    void set_disp_chokka(bool ticked) override;
+    void set_plan_status(int panel, const std::string& text) override;
+    void redraw_plan() override;
+    void redraw_editors() override;
+    void status_changed() override;
+    void show_moju_palette(bool show) override;
+    void show_copy_data(bool show) override;
+    void show_command_palette() override;
 
     // A box without a title of its own shows the program's title.
     void message(const std::string& text, const std::string& title) override;

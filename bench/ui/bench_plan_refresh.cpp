@@ -1,0 +1,250 @@
+// The plan editor's common refresh (silent wall quantity, plan redraw with its
+// calculations, outer-zone status) on the largest model the tables allow,
+// drawn into a 1920 x 1080 image: 50 x 50 modules, both storeys full of
+// columns and walls, 101 rooms a storey, outer zones of 49 vertices and a
+// background of 20001 lines and 8001 arcs.
+//
+// Reported apart: the whole refresh into the image; the same refresh on a
+// surface that draws nothing (the calculations and the redraw's own work);
+// and the calculations alone. Drawing = whole - calculations.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "editors/plan_editor.h"
+#include "editors/plan_links.h"
+#include "editors/edit_mode.h"
+#include "model/init_data.h"
+#include "model/settings_store.h"
+#include "platform/painter_surface.h"
+
+using namespace tarvelo;
+
+namespace {
+
+// A clockwise staircase outline of exactly 49 vertices over the whole grid.
+std::vector<std::pair<int, int>> Staircase() {
+    std::vector<std::pair<int, int>> v = {{0, 0}, {0, 50}};
+    int x = 0, y = 50;
+    while (v.size() < 44) {
+        x += 2;
+        v.emplace_back(x, y);
+        y -= 2;
+        v.emplace_back(x, y);
+    }
+    v.emplace_back(50, y);
+    v.emplace_back(50, 0);
+    for (int k = 40; v.size() < 49; k -= 10) v.emplace_back(k, 0);
+    return v;
+}
+
+std::unique_ptr<Project> Largest_Model() {
+    auto p = Make_Project();
+    Memory_Settings settings;
+    Set_Start_Controls(*p);
+    Init_Data(*p, settings);
+    p->Kanamono_Moji = "いろはにほへとちりぬ?";
+    p->Grid_NX = p->Grid_NY = 50;
+    p->Floor_Count = 2;
+    p->Ctl.KAI_Opt = 1;
+    for (int i = 0; i <= 3; ++i) p->Ctl.D_Chk(i) = true;
+    p->Ctl.D_Chk(3) = false;  // rooms method
+    for (int i = 1; i <= 50; ++i) p->Moju_X(i) = p->Moju_Y(i) = 910.0f;
+    Calc_Grid_Lines(*p);
+    const Integer kinds[] = {0, 1, 2, 3, 4, 12, 20, 22, 33, 14};
+    for (int r = 1; r <= 9; ++r) {
+        p->Jiku_Type(r) = kinds[r];
+        p->Kabe_Bairitu(r) = 0.5f * static_cast<Single>(r);
+        p->Yuka_Type_Weight(r) = 1.0f + 0.1f * static_cast<Single>(r);
+        p->Yuka_Type_Height(r) = r % 2 ? 2.4f : 1.4f;
+    }
+    // Overview numbers that let the wall quantity run to its end.
+    for (int fl = 0; fl <= 1; ++fl) {
+        p->Gaiyou.YukaMenseki(fl) = "100";
+        p->Gaiyou.JisinKeisuu(fl) = "21";
+        for (int z = 0; z < 4; ++z) {
+            p->Gaiyou.ZoonMenkeki(fl * 4 + z) = "25";
+            p->Gaiyou.ZoonKeisuu(fl * 4 + z) = "21";
+        }
+    }
+    p->Gaiyou.Omomi(0) = "18";
+    p->Gaiyou.Omomi(1) = "11";
+    const auto outline = Staircase();
+    for (int fl = 0; fl <= 1; ++fl) {
+        for (int x = 0; x <= 50; ++x) {
+            for (int y = 0; y <= 50; ++y) {
+                p->Hashira(fl, x, y) = fl == 1 && (x + y) % 3 == 0 ? 0 : Hashira_Kuda;
+                if ((x + y) % 7 == 0) p->Hashira(fl, x, y) = Hashira_Toosi;
+                for (int d = 0; d <= 1; ++d) {
+                    int c = (x * 7 + y * 3 + d) % 20;
+                    p->Kabe(fl, d, x, y) = static_cast<Integer>(c == 0 ? Kabe_Opening : c == 10 ? Kabe_General : c);
+                }
+            }
+        }
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            p->Gaiku_X(fl, static_cast<int>(k)) = static_cast<Integer>(outline[k].first);
+            p->Gaiku_Y(fl, static_cast<int>(k)) = static_cast<Integer>(outline[k].second);
+        }
+        p->Gaiku_N(fl) = static_cast<Integer>(outline.size());
+        for (int r = 0; r <= 100; ++r) {
+            p->Room_Type(fl, r) = static_cast<Integer>(r % 9 + 1);
+            p->Room_Name(fl, r) = "部屋" + std::to_string(r);
+            p->Room_X1(fl, r) = static_cast<Integer>(r % 10 * 5);
+            p->Room_Y1(fl, r) = static_cast<Integer>(r / 10 * 5);
+            p->Room_X2(fl, r) = static_cast<Integer>(r % 10 * 5 + 5);
+            p->Room_Y2(fl, r) = static_cast<Integer>(r / 10 * 5 + 5);
+        }
+        p->Room_Count(fl) = 101;
+    }
+    // The background: short segments and small arcs spread over the plan,
+    // one in five dashed.
+    Haikeizu& h = p->Haikei(0);
+    h.Haikei_File = "background.dxf";
+    h.Haikei_Line_Count = Haikeizu::Max_Line + 1;
+    for (int i = 0; i <= Haikeizu::Max_Line; ++i) {
+        float x = static_cast<float>(i % 141) * 330.0f, y = static_cast<float>(i / 141) * 330.0f;
+        h.Haikei_Line_Style(i) = static_cast<Byte>(i % 5 == 0 ? 1 : 0);
+        h.Haikei_Line_X1(i) = x, h.Haikei_Line_Y1(i) = y;
+        h.Haikei_Line_X2(i) = x + 600.0f * static_cast<float>(i % 3), h.Haikei_Line_Y2(i) = y + 400.0f;
+    }
+    h.Haikei_Arc_Count = Haikeizu::Max_Arc + 1;
+    for (int i = 0; i <= Haikeizu::Max_Arc; ++i) {
+        h.Haikei_Arc_Style(i) = static_cast<Byte>(i % 5 == 0 ? 2 : 0);
+        h.Haikei_Arc_X(i) = static_cast<float>(i % 90) * 520.0f;
+        h.Haikei_Arc_Y(i) = static_cast<float>(i / 90) * 520.0f;
+        h.Haikei_Arc_R(i) = 150.0f + static_cast<float>(i % 4) * 100.0f;
+        h.Haikei_Arc_Start(i) = i % 2 ? 0.0f : 0.5f;
+        h.Haikei_Arc_End(i) = i % 2 ? 0.0f : 2.0f;
+        h.Haikei_Arc_Aspect(i) = 1.0f;
+    }
+    return p;
+}
+
+// A surface that draws nothing: what is left is the redraw's own work.
+class Null_Surface : public Surface {
+public:
+    Null_Surface(double w, double h) : w_(w), h_(h) {}
+    double device_width_px() const override { return w_; }
+    double device_height_px() const override { return h_; }
+    double dots_per_mm() const override { return 96 / 25.4; }
+    double w_, h_;
+
+protected:
+    void do_line(float, float, float, float, Rgb_Color) override {}
+    void do_box(float, float, float, float, Rgb_Color, bool) override {}
+    void do_circle(float, float, float, Rgb_Color, float, float, float) override {}
+    void do_polygon(const std::vector<Point_F>&) override {}
+    void do_text(float, float, const std::string&) override {}
+    void do_clear() override {}
+    void do_new_page() override {}
+};
+
+// The plan editor's window reduced to its three images: the plan surface is
+// 1920 x 1080 pixels.
+class Image_Window : public Plan_Window {
+public:
+    Plan_Frame f{29415, 29415, 17055, 16755, 29415, 300, 615, 0, 555};
+    QImage bord_img, pic_x_img, pic_y_img;
+    Painter_Surface bord_s, pic_x_s, pic_y_s;
+
+    Plan_Frame frame() const override { return f; }
+    void set_window_width(float) override {}
+    void place(const Plan_Layout& l) override {
+        f.pic_y_height = l.pic_y.height;
+        Fit(bord_img, bord_s, l.bord);
+        Fit(pic_x_img, pic_x_s, l.pic_x);
+        Fit(pic_y_img, pic_y_s, l.pic_y);
+    }
+    Surface& bord() override { return bord_s; }
+    Surface& pic_x() override { return pic_x_s; }
+    Surface& pic_y() override { return pic_y_s; }
+    void drawn() override {
+        bord_s.release();
+        pic_x_s.release();
+        pic_y_s.release();
+    }
+
+private:
+    static void Fit(QImage& img, Painter_Surface& s, const Plan_Rect& r) {
+        QSize size(static_cast<int>(std::lround(r.width / 15)), static_cast<int>(std::lround(r.height / 15)));
+        if (img.size() != size) {
+            s.release();
+            img = QImage(size, QImage::Format_RGB32);
+        }
+        if (!s.bound()) s.bind(&img);
+    }
+};
+
+class Null_Window : public Plan_Window {
+public:
+    Plan_Frame f{29415, 29415, 17055, 16755, 29415, 300, 615, 0, 555};
+    Null_Surface bord_s{1920, 1080}, pic_x_s{1899, 37}, pic_y_s{41, 1088};
+    Plan_Frame frame() const override { return f; }
+    void set_window_width(float) override {}
+    void place(const Plan_Layout&) override {}
+    Surface& bord() override { return bord_s; }
+    Surface& pic_x() override { return pic_x_s; }
+    Surface& pic_y() override { return pic_y_s; }
+};
+
+void Check_Model(benchmark::State& state, const Project& p) {
+    if (!p.Kabe_Ryou.Calc_Complete) state.SkipWithError("the wall quantity did not run to its end");
+    if (p.Hensin.Hensin_Rx(0) < 0) state.SkipWithError("the eccentricity was not computed");
+}
+
+}  // namespace
+
+static void BM_Plan_Refresh_Into_Image(benchmark::State& state) {
+    auto p = Largest_Model();
+    Image_Window w;
+    Plan_Editor ed(*p, w);
+    ed.Form_Resize();
+    if (w.bord_img.size() != QSize(1920, 1080)) state.SkipWithError("the plan image is not 1920 x 1080");
+    Check_Model(state, *p);
+    for (auto _ : state) ed.Form_Resize();
+}
+BENCHMARK(BM_Plan_Refresh_Into_Image)->Unit(benchmark::kMillisecond);
+
+static void BM_Plan_Refresh_Drawing_Nothing(benchmark::State& state) {
+    auto p = Largest_Model();
+    Null_Window w;
+    Plan_Editor ed(*p, w);
+    ed.Form_Resize();
+    Check_Model(state, *p);
+    for (auto _ : state) ed.Form_Resize();
+}
+BENCHMARK(BM_Plan_Refresh_Drawing_Nothing)->Unit(benchmark::kMillisecond);
+
+// The calculations of one refresh, in the refresh's order.
+static void BM_Plan_Refresh_Calculations(benchmark::State& state) {
+    auto p = Largest_Model();
+    Calc_Grid_Lines(*p);
+    for (auto _ : state) {
+        links::Calc_Kabe_Ryou_Silent(*p);
+        links::Calc_Chokkaritu_Hashira(*p);
+        links::Calc_Chokkaritu_Kabe(*p, 0);
+        links::Calc_Chokkaritu_Kabe(*p, 1);
+        links::Calc_Zone_Lines(*p, 0);
+        links::Calc_Jyuusin(*p);
+        links::Calc_Gousin(*p);
+        links::Calc_Hensin(*p);
+        links::Calc_Kanamono(*p);
+        links::Calc_Zone_Lines(*p, 0);
+        benchmark::DoNotOptimize(p->Kanamono.Kanamono(0, 25, 25));
+    }
+    Check_Model(state, *p);
+}
+BENCHMARK(BM_Plan_Refresh_Calculations)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A drawing surface of the plan editor on screen: a persistent image that the
+// redraw paints through the Qt surface, shown as it stands on every repaint.
+// What is drawn stays until the next clear.
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <functional>
+
+#include "platform/painter_surface.h"
+
+namespace tarvelo {
+
+class Plan_Canvas : public QWidget {
+public:
+    explicit Plan_Canvas(QWidget* parent);
+
+    // Places the canvas; a new size gives a new (white) image. The surface
+    // is painting on the image afterwards.
+    void place(const QRect& r);
+    // The surface, painting on the image (the drawing state outlives images).
+    Painter_Surface& surface();
+    // Ends painting and shows what the image holds.
+    void finish();
+    const QImage& image() const { return image_; }
+
+    // Marks painted over the image on every repaint (hover marks, rubber
+    // bands); they never enter the image.
+    std::function<void(QPainter&)> paint_overlay;
+
+    std::function<void(QMouseEvent*)> on_press;
+    std::function<void(QMouseEvent*)> on_release;
+    std::function<void(QMouseEvent*)> on_move;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QImage image_;
+    Painter_Surface surface_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,298 @@
+#include "platform/fast_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace tarvelo {
+
+namespace {
+
+// Clips the segment to the box [lo_x, hi_x] x [lo_y, hi_y] (Liang-Barsky);
+// false when nothing of it is inside.
+bool Clip(double& x1, double& y1, double& x2, double& y2, double lo_x, double lo_y, double hi_x, double hi_y) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        double r = q / p;
+        if (p < 0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!edge(-dx, x1 - lo_x) || !edge(dx, hi_x - x1) || !edge(-dy, y1 - lo_y) || !edge(dy, hi_y - y1)) return false;
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx, y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx, y2 = oy + t1 * dy;
+    return true;
+}
+
+int Floor_Int(double v) { return static_cast<int>(std::floor(v)); }
+
+// Qt's rounding of fill coordinates: halves away from zero.
+int Round_Int(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
+
+}  // namespace
+
+void Fast_Raster::attach(QImage* img) {
+    bits_ = nullptr;
+    if (!img || img->isNull()) return;
+    const QImage::Format f = img->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) return;
+    bits_ = img->bits();
+    stride_ = img->bytesPerLine();
+    w_ = img->width();
+    h_ = img->height();
+}
+
+void Fast_Raster::line(double x1, double y1, double x2, double y2, std::uint32_t rgb, bool xor_mode, Dashes* dashes) {
+    if (!bits_ || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    // Clipped to the pixels of the image, so the steps below stay inside it.
+    const double hi_x = w_ - 1e-6, hi_y = h_ - 1e-6;
+    const bool dashed = dashes && dashes->count > 0;
+    int period = 0;
+    if (dashed) {
+        for (int i = 0; i < dashes->count; ++i) period += dashes->runs[i];
+        if (period <= 0) return;
+        // The pattern runs from the line's start, also where the start is clipped away.
+        const double ox = x1, oy = y1;
+        double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+        if (!Clip(cx1, cy1, cx2, cy2, 0.0, 0.0, hi_x, hi_y)) {
+            dashes->phase = (dashes->phase + static_cast<int>(std::fmod(std::max(std::fabs(x2 - x1), std::fabs(y2 - y1)), period))) % period;
+            return;
+        }
+        dashes->phase = (dashes->phase + static_cast<int>(std::fmod(std::max(std::fabs(cx1 - ox), std::fabs(cy1 - oy)), period))) % period;
+        x1 = cx1, y1 = cy1, x2 = cx2, y2 = cy2;
+    } else if (!Clip(x1, y1, x2, y2, 0.0, 0.0, hi_x, hi_y)) {
+        return;
+    }
+    int ax = std::clamp(Floor_Int(x1), 0, w_ - 1), ay = std::clamp(Floor_Int(y1), 0, h_ - 1);
+    const int bx = std::clamp(Floor_Int(x2), 0, w_ - 1), by = std::clamp(Floor_Int(y2), 0, h_ - 1);
+    const int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
+    const int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
+    const std::uint32_t px = 0xFF000000u | rgb;
+    int err = dx + dy;
+    int phase = dashed ? dashes->phase : 0;
+    for (;;) {
+        bool on = true;
+        if (dashed) {
+            int at = phase;
+            for (int i = 0; i < dashes->count; ++i) {
+                if (at < dashes->runs[i]) {
+                    on = i % 2 == 0;
+                    break;
+                }
+                at -= dashes->runs[i];
+            }
+            if (++phase == period) phase = 0;
+        }
+        if (on) {
+            std::uint32_t* p = row(ay) + ax;
+            *p = xor_mode ? (*p ^ rgb) : px;
+        }
+        if (ax == bx && ay == by) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            ax += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            ay += sy;
+        }
+    }
+    if (dashed) dashes->phase = phase;
+}
+
+void Fast_Raster::fill_rect(double left, double top, double right, double bottom, std::uint32_t rgb, bool xor_mode) {
+    if (!bits_ || !std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const int x1 = std::max(0, Round_Int(std::max(left, -1.0))), x2 = std::min(w_, Round_Int(std::min(right, w_ + 1.0)));
+    const int y1 = std::max(0, Round_Int(std::max(top, -1.0))), y2 = std::min(h_, Round_Int(std::min(bottom, h_ + 1.0)));
+    const std::uint32_t px = 0xFF000000u | rgb;
+    for (int y = y1; y < y2; ++y) {
+        std::uint32_t* p = row(y);
+        if (xor_mode) {
+            for (int x = x1; x < x2; ++x) p[x] ^= rgb;
+        } else {
+            std::fill(p + x1, p + std::max(x1, x2), px);
+        }
+    }
+}
+
+void Fast_Raster::pattern_rect(double left, double top, double right, double bottom, const std::uint8_t rows[8],
+                               std::uint32_t rgb, bool xor_mode) {
+    if (!bits_ || !std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const int x1 = std::max(0, Round_Int(std::max(left, -1.0))), x2 = std::min(w_, Round_Int(std::min(right, w_ + 1.0)));
+    const int y1 = std::max(0, Round_Int(std::max(top, -1.0))), y2 = std::min(h_, Round_Int(std::min(bottom, h_ + 1.0)));
+    if (x1 >= x2) return;
+    const std::uint32_t px = 0xFF000000u | rgb;
+    for (int y = y1; y < y2; ++y) {
+        const std::uint8_t bits = rows[y & 7];
+        if (!bits) continue;
+        std::uint32_t* p = row(y);
+        for (int k = 0; k < 8; ++k) {
+            if (!(bits >> k & 1)) continue;
+            int x = x1 + ((k - x1) % 8 + 8) % 8;
+            for (; x < x2; x += 8) p[x] = xor_mode ? (p[x] ^ rgb) : px;
+        }
+    }
+}
+
+void Fast_Raster::xor_polygon(const QPolygonF& pts, std::uint32_t rgb, bool outline) {
+    const int n = static_cast<int>(pts.size());
+    if (!bits_ || n < 1) return;
+    for (const QPointF& q : pts)
+        if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return;
+    // The outline's pixels, by row.
+    std::vector<std::pair<int, int>> edge_px;
+    if (outline) {
+        struct Collect {
+            std::vector<std::pair<int, int>>& out;
+            int w, h;
+        } col{edge_px, w_, h_};
+        for (int i = 0; i < n; ++i) {
+            double x1 = pts[i].x(), y1 = pts[i].y(), x2 = pts[(i + 1) % n].x(), y2 = pts[(i + 1) % n].y();
+            if (!Clip(x1, y1, x2, y2, -1.0, -1.0, w_ + 1.0, h_ + 1.0)) continue;
+            int ax = Floor_Int(x1), ay = Floor_Int(y1);
+            const int bx = Floor_Int(x2), by = Floor_Int(y2);
+            const int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
+            const int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
+            int err = dx + dy;
+            for (;;) {
+                if (ax >= 0 && ay >= 0 && ax < col.w && ay < col.h) col.out.emplace_back(ay, ax);
+                if (ax == bx && ay == by) break;
+                const int e2 = 2 * err;
+                if (e2 >= dy) err += dy, ax += sx;
+                if (e2 <= dx) err += dx, ay += sy;
+            }
+        }
+        std::sort(edge_px.begin(), edge_px.end());
+        edge_px.erase(std::unique(edge_px.begin(), edge_px.end()), edge_px.end());
+    }
+    double top = pts[0].y(), bottom = pts[0].y();
+    for (const QPointF& q : pts) top = std::min(top, q.y()), bottom = std::max(bottom, q.y());
+    const int y_from = std::max(0, Floor_Int(top)), y_to = std::min(h_ - 1, Floor_Int(bottom) + 1);
+    std::vector<double> xs;
+    std::size_t e = 0;
+    for (int y = y_from; y <= y_to || e < edge_px.size(); ++y) {
+        if (y > y_to) y = edge_px[e].first;
+        if (y >= h_) break;
+        // Where the pixel centres of this row cross the edges.
+        xs.clear();
+        const double yc = y + 0.5;
+        for (int i = 0; i < n; ++i) {
+            const QPointF& a = pts[i];
+            const QPointF& b = pts[(i + 1) % n];
+            if (a.y() == b.y()) continue;
+            if (yc < std::min(a.y(), b.y()) || yc >= std::max(a.y(), b.y())) continue;
+            xs.push_back(a.x() + (yc - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        }
+        std::sort(xs.begin(), xs.end());
+        std::uint32_t* p = row(y);
+        auto inside = [&](int x) {
+            const double c = x + 0.5;
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+                if (c >= xs[k] && c < xs[k + 1]) return true;
+            return false;
+        };
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+            const int a = std::max(0, static_cast<int>(std::ceil(std::max(xs[k], -2.0) - 0.5)));
+            const int b = std::min(w_, static_cast<int>(std::ceil(std::min(xs[k + 1], w_ + 2.0) - 0.5)));
+            for (int x = a; x < b; ++x) p[x] ^= rgb;
+        }
+        while (e < edge_px.size() && edge_px[e].first < y) ++e;
+        for (; e < edge_px.size() && edge_px[e].first == y; ++e)
+            if (!inside(edge_px[e].second)) p[edge_px[e].second] ^= rgb;
+    }
+}
+
+void Fast_Raster::ellipse(int x, int y, int w, int h, std::uint32_t rgb, bool xor_mode) {
+    if (!bits_ || w <= 0 || h <= 0) return;
+    // Far outside the image: nothing to draw.
+    if (x > w_ || y > h_ || x + w < 0 || y + h < 0) return;
+    const long long a = w / 2, b = h / 2;
+    const int cx = x + static_cast<int>(a), cy = y + static_cast<int>(b);
+    // The four mirror images of (px, py), each pixel once (XOR needs that).
+    auto plot4 = [&](int px, int py) {
+        plot(cx + px, cy + py, rgb, xor_mode);
+        if (px != 0) plot(cx - px, cy + py, rgb, xor_mode);
+        if (py != 0) {
+            plot(cx + px, cy - py, rgb, xor_mode);
+            if (px != 0) plot(cx - px, cy - py, rgb, xor_mode);
+        }
+    };
+    if (a == 0 || b == 0) {
+        line(cx - a, cy - b, cx + a, cy + b, rgb, xor_mode);
+        return;
+    }
+    // The midpoint ellipse: region 1 steps in x while the slope is shallow,
+    // region 2 steps in y.
+    const long long a2 = a * a, b2 = b * b;
+    long long px = 0, py = b;
+    long long dx = 0, dy = 2 * a2 * py;
+    double d1 = static_cast<double>(b2) - static_cast<double>(a2 * b) + 0.25 * static_cast<double>(a2);
+    while (dx < dy) {
+        plot4(static_cast<int>(px), static_cast<int>(py));
+        ++px;
+        dx += 2 * b2;
+        if (d1 < 0) {
+            d1 += static_cast<double>(dx + b2);
+        } else {
+            --py;
+            dy -= 2 * a2;
+            d1 += static_cast<double>(dx - dy + b2);
+        }
+    }
+    double d2 = static_cast<double>(b2) * (static_cast<double>(px) + 0.5) * (static_cast<double>(px) + 0.5) +
+                static_cast<double>(a2) * static_cast<double>((py - 1) * (py - 1)) - static_cast<double>(a2 * b2);
+    while (py >= 0) {
+        plot4(static_cast<int>(px), static_cast<int>(py));
+        --py;
+        dy -= 2 * a2;
+        if (d2 > 0) {
+            d2 += static_cast<double>(a2 - dy);
+        } else {
+            ++px;
+            dx += 2 * b2;
+            d2 += static_cast<double>(dx - dy + a2);
+        }
+    }
+}
+
+void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb) {
+    if (!bits_ || mask.format() != QImage::Format_Alpha8) return;
+    const int mx0 = std::max(0, -x), my0 = std::max(0, -y);
+    const int mx1 = std::min(mask.width(), w_ - x), my1 = std::min(mask.height(), h_ - y);
+    const std::uint32_t r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+    // v * a / 255, rounded, without a division.
+    auto mix = [](std::uint32_t d, std::uint32_t s, std::uint32_t a) {
+        std::uint32_t t = d * (255 - a) + s * a + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    for (int my = my0; my < my1; ++my) {
+        const uchar* m = mask.constScanLine(my);
+        std::uint32_t* p = row(y + my) + x;
+        for (int mx = mx0; mx < mx1; ++mx) {
+            const std::uint32_t a = m[mx];
+            if (a == 0) continue;
+            if (a == 255) {
+                p[mx] = 0xFF000000u | rgb;
+                continue;
+            }
+            const std::uint32_t d = p[mx];
+            p[mx] = 0xFF000000u | mix((d >> 16) & 255, r, a) << 16 | mix((d >> 8) & 255, g, a) << 8 | mix(d & 255, b, a);
+        }
+    }
+}
+
+}  // namespace tarvelo
