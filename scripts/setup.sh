@@ -2,7 +2,8 @@
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
+      fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

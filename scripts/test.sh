@@ -16,3 +16,20 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 echo "== release =="
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+# The file readers under libFuzzer for a bounded time, when clang is there.
+if command -v clang++ >/dev/null 2>&1; then
+  if cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null 2>&1 &&
+     cmake --build build/fuzz -j "$jobs" >/dev/null 2>&1; then
+    echo "== fuzz (30 s) =="
+    mkdir -p build/fuzz/corpus
+    if ! build/fuzz/fuzz_project_file build/fuzz/corpus fuzz/corpus \
+         -max_total_time=30 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >build/fuzz/fuzz.log 2>&1; then
+      tail -n 60 build/fuzz/fuzz.log
+      exit 1
+    fi
+    tail -n 1 build/fuzz/fuzz.log
+  else
+    echo "== fuzz: skipped (the fuzz targets did not build with clang) =="
+  fi
+fi

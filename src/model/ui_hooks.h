@@ -15,6 +15,14 @@ namespace tarvelo {
 
 enum class Answer { Yes, No, Cancel, Ok };
 
+// What a file dialog is asked to show. The filter is "description|pattern".
+struct File_Dialog_Request {
+    bool save = false;              // a save dialog, else an open dialog
+    std::string filter;             // "Tarveloﾌｧｲﾙ(*.tvf)|*.tvf"
+    std::string start_name;         // the file name to start with; empty keeps the last one
+    bool from_program_folder = false;  // start in the program's folder
+};
+
 class Ui_Hooks {
 public:
     virtual ~Ui_Hooks() = default;
@@ -54,6 +62,11 @@ public:
                             bool /*with_cancel*/, Answer default_answer) {
         return default_answer;
     }
+    // A file dialog; the chosen path, or the empty text when cancelled.
+    virtual std::string choose_file(const File_Dialog_Request& /*request*/) { return {}; }
+
+    // The main window brings its wall-list tab "壁設定" to the front.
+    virtual void show_wall_list_tab() {}
 };
 
 // The program's title, shown by message boxes that set none of their own.

@@ -1,0 +1,68 @@
+#pragma once
+// The small pieces every text file of the program is made of: numbers in
+// their written forms, texts made safe for one line or one item, the split
+// of a list line, and the strict reading of a file's bytes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo {
+
+// An Integer as text without blanks: "0", "12", "-1".
+std::string Plain_Integer(long v);
+// A Single as text without blanks, a zero before the point, at most seven
+// significant digits: "0", "0.5", "-12.5", "455.5", "1E-05", "1.234568E+07".
+std::string Plain_Single(float v);
+// The print layout: a blank (or "-") in the sign's place, the digits, a
+// trailing blank; a Single without the zero before the point: " 1 ", " .65 ".
+std::string Printed_Integer(long v);
+std::string Printed_Single(float v);
+// At least two digits, the minus sign in front: "00", "05", "-30".
+std::string Two_Digit(long v);
+// "True" or "False".
+std::string Truth_Text(bool v);
+
+// A text that fills a line of its own: line breaks dropped.
+std::string Line_Text(std::string_view text);
+// A text that is one item of a list line: line breaks dropped and every ","
+// written as the full-width "，", so that the line keeps its item count.
+std::string Item_Text(std::string_view text);
+
+// The item a number cell of a list is written with: the cell's own text when
+// it is a safe item that reads back (with Val) to the value, otherwise the
+// value in plain form. So a cell that shows a cut value ("16" for 16.5) never
+// loses the value, and an unchanged cell ("1.0", "") is written as shown.
+std::string Single_Cell_Item(std::string_view cell, float value);
+std::string Integer_Cell_Item(std::string_view cell, long value);
+
+// A Val result as a Single; nullopt when it lies outside the Single range.
+std::optional<float> To_Single(double v);
+
+// The pieces of text between separators; one piece for a text without one.
+std::vector<std::string> Split_Items(std::string_view text, char separator = ',');
+// The part of text after its first "="; the whole text when there is none.
+std::string Get_Value_After_Eq(std::string_view text);
+// The characters of text from the n-th on (counted from 1), as Mid does.
+std::string Mid_Chars(std::string_view text, int from);
+
+// A file's bytes cut into lines (CR LF, LF or CR alone end a line; a final
+// line end starts no empty line) and each decoded from CP932 to UTF-8.
+// Fails on the first line that is not CP932 or is longer than max_chars,
+// giving its number (from 1). Lines after the first max_lines are neither
+// looked at nor returned.
+struct Decoded_Lines {
+    std::vector<std::string> lines;
+    int bad_line = 0;        // 0 when every line decoded
+    bool too_long = false;   // the bad line is too long (else: not CP932)
+};
+Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars,
+                                 std::size_t max_lines = static_cast<std::size_t>(-1));
+
+// Reads a whole file as bytes, refusing one larger than max_bytes. nullopt
+// with a reason when it cannot be read.
+std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes, std::string& error);
+
+}  // namespace tarvelo

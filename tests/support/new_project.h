@@ -1,0 +1,23 @@
+#pragma once
+// A project in the state the program starts in: the main window's designed
+// controls, then the defaults of a new project, not marked modified.
+
+#include <memory>
+
+#include "model/init_data.h"
+#include "model/project.h"
+#include "model/settings_store.h"
+
+namespace tarvelo::test {
+
+inline std::unique_ptr<Project> New_Project(Ui_Hooks* ui = nullptr) {
+    auto p = Make_Project();
+    if (ui) p->Ui = ui;
+    Set_Start_Controls(*p);
+    Memory_Settings settings;
+    Init_Data(*p, settings);
+    p->Koushin_Flag = 0;
+    return p;
+}
+
+}  // namespace tarvelo::test
