@@ -67,6 +67,9 @@ struct Main_Controls {
     bool Rt_Chk = false;          // "ﾘｱﾙﾀｲﾑﾁｪｯｸ"
     Integer Chk_Size = 0;
     bool Chk_Kabe_Bai = false;
+    bool Chk_Col = true;          // "他階外区を表示する"
+    bool Sun_Chk = true;          // "寸法"
+    Long H_Col = 0x808080;        // swatch: colour of the background drawing
 };
 
 // Cell texts of the main window's three list grids, as they are shown and saved.

@@ -38,6 +38,8 @@ public:
     virtual void unload_check_window() {}
     // The plan editor's menu item "直下位置表示" ticked or not.
     virtual void set_disp_chokka(bool) {}
+    // The plan redraw alone (the plan editor's Disp of the current storey).
+    virtual void redraw_plan() {}
     // Plan redraw and elevation redraw of the line shown, without the
     // wall-quantity run (automatic sizing was just ticked).
     virtual void redraw_editors() {}

@@ -27,6 +27,7 @@ public:
     void unload_check_window() override { log.push_back("unload_check"); }
     void set_disp_chokka(bool on) override { log.push_back(on ? "chokka:on" : "chokka:off"); }
     void redraw_editors() override { log.push_back("redraw_editors"); }
+    void redraw_plan() override { log.push_back("redraw_plan"); }
     void show_overview_text(Overview_Box box, int index) override;
     void show_main_controls() override { log.push_back("controls"); }
     void show_lists() override { log.push_back("lists"); }

@@ -5,15 +5,20 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/project.h"
 #include "model/settings_store.h"
+#include "platform/qt_prompts.h"
 
 class QTabWidget;
 
 namespace tarvelo {
 
+class Desktop_Following;
+class Display_Options;
+class Main_Menus;
 class Overview_Inputs;
 struct Program_Windows;
 
@@ -35,7 +40,13 @@ public:
     // Ends the program once the exit has run.
     std::function<void()> end_program;
 
+    // Input boxes and the colour dialog: the Qt ones unless replaced.
+    Prompts* prompts = &qt_prompts_;
+
     Overview_Inputs& Overview() { return *overview_; }
+    Main_Menus& Menus() { return *menus_; }
+    Display_Options& Options() { return *options_; }
+    Desktop_Following& Following() { return *following_; }
     QTabWidget* SSTab1() const { return tabs_; }
     QTimer& Timer1() { return timer1_; }
     bool Chk_Size_Enabled() const { return chk_size_enabled_; }
@@ -54,6 +65,10 @@ private:
     Settings_Store& s_;
     Program_Windows& windows_;
     Overview_Inputs* overview_;
+    Display_Options* options_;
+    Main_Menus* menus_;
+    std::unique_ptr<Desktop_Following> following_;
+    Qt_Prompts qt_prompts_;
     QTabWidget* tabs_;
     QTimer timer1_;
     bool chk_size_enabled_ = true;

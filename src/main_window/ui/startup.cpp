@@ -8,6 +8,7 @@
 #include "main_window/ui/splash_window.h"
 #include "main_window/ui/window_hooks.h"
 #include "model/init_data.h"
+#include "model/project_file.h"
 #include "platform/painter_surface.h"
 #include "platform/qt_settings.h"
 
@@ -53,6 +54,8 @@ int Run_Program(QApplication& app, int argc, char** argv) {
     Qt_Settings settings;
     Qt_Message_Boxes boxes;
     Program program(settings, boxes);
+    program.file_load = [&settings](Project& p, const std::string& path) { File_Load(p, settings, path); };
+    program.file_save = [](Project& p, int overwrite) { return File_Save(p, overwrite); };
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) args.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
     program.Main(args);

@@ -1,5 +1,8 @@
 #include "main_window/ui/window_hooks.h"
 
+#include <QCoreApplication>
+
+#include "main_window/ui/display_options.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/overview_inputs.h"
 #include "main_window/ui/program_windows.h"
@@ -13,6 +16,9 @@ const std::string& Titled(const std::string& title) {
     return title.empty() ? program_title : title;
 }
 }  // namespace
+
+Window_Hooks::Window_Hooks(Program_Windows& windows, Message_Boxes& boxes)
+    : windows_(windows), boxes_(boxes), file_dialog_(QCoreApplication::applicationDirPath()) {}
 
 void Window_Hooks::refresh_plan() { windows_.edit_screen.get().Form_Resize(); }
 
@@ -29,7 +35,9 @@ void Window_Hooks::show_overview_text(Overview_Box box, int index) {
 }
 
 void Window_Hooks::show_main_controls() {
-    if (main_) main_->Overview().Show_Controls();
+    if (!main_) return;
+    main_->Overview().Show_Controls();
+    main_->Options().Show_Controls();
 }
 
 void Window_Hooks::move_main_window(int left_twips, int top_twips) {
@@ -37,6 +45,10 @@ void Window_Hooks::move_main_window(int left_twips, int top_twips) {
 }
 
 void Window_Hooks::message(const std::string& text, const std::string& title) { boxes_.message(text, Titled(title)); }
+
+std::string Window_Hooks::choose_file(const File_Dialog_Request& request) {
+    return file_dialog_.run(main_, request);
+}
 
 Answer Window_Hooks::question(const std::string& text, const std::string& title, bool with_cancel,
                               Answer default_answer) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the core asks of the windows, answered by the running program's windows.
 
+#include "main_window/ui/file_dialog.h"
 #include "model/project.h"
 #include "platform/message_boxes.h"
 
@@ -11,7 +12,7 @@ struct Program_Windows;
 
 class Window_Hooks : public Ui_Hooks {
 public:
-    Window_Hooks(Program_Windows& windows, Message_Boxes& boxes) : windows_(windows), boxes_(boxes) {}
+    Window_Hooks(Program_Windows& windows, Message_Boxes& boxes);
     void set_main_window(Main_Window* w) { main_ = w; }
 
     void refresh_plan() override;
@@ -26,11 +27,14 @@ public:
     void message(const std::string& text, const std::string& title) override;
     Answer question(const std::string& text, const std::string& title, bool with_cancel,
                     Answer default_answer) override;
+    // The main window's one file dialog.
+    std::string choose_file(const File_Dialog_Request& request) override;
 
 private:
     Program_Windows& windows_;
     Message_Boxes& boxes_;
     Main_Window* main_ = nullptr;
+    File_Dialog file_dialog_;
 };
 
 }  // namespace tarvelo
