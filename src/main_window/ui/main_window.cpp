@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "main_window/start_stop.h"
+#include "main_window/ui/overview_inputs.h"
+#include "main_window/ui/program_windows.h"
 #include "main_window/ui/desktop_following_ui.h"
 #include "main_window/ui/display_options.h"
 #include "main_window/ui/main_menus.h"
-#include "main_window/ui/overview_inputs.h"
-#include "main_window/ui/program_windows.h"
 #include "model/init_data.h"
 #include "model/overview.h"
 #include "platform/system_facts.h"

@@ -15,10 +15,10 @@
 class QTabWidget;
 
 namespace tarvelo {
-
 class Desktop_Following;
 class Display_Options;
 class Main_Menus;
+
 class Overview_Inputs;
 struct Program_Windows;
 
@@ -40,16 +40,18 @@ public:
     // Ends the program once the exit has run.
     std::function<void()> end_program;
 
-    // Input boxes and the colour dialog: the Qt ones unless replaced.
-    Prompts* prompts = &qt_prompts_;
-
     Overview_Inputs& Overview() { return *overview_; }
-    Main_Menus& Menus() { return *menus_; }
-    Display_Options& Options() { return *options_; }
-    Desktop_Following& Following() { return *following_; }
     QTabWidget* SSTab1() const { return tabs_; }
     QTimer& Timer1() { return timer1_; }
     bool Chk_Size_Enabled() const { return chk_size_enabled_; }
+    // The buttons and display options below the tabs, the menus and toolbar,
+    // the following of the virtual desktops.
+    Display_Options& Options() { return *options_; }
+    Main_Menus& Menus() { return *menus_; }
+    Desktop_Following& Following() { return *following_; }
+
+    // Input boxes and the colour dialog: the Qt ones unless replaced.
+    Prompts* prompts = &qt_prompts_;
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -65,13 +67,13 @@ private:
     Settings_Store& s_;
     Program_Windows& windows_;
     Overview_Inputs* overview_;
-    Display_Options* options_;
-    Main_Menus* menus_;
-    std::unique_ptr<Desktop_Following> following_;
-    Qt_Prompts qt_prompts_;
     QTabWidget* tabs_;
     QTimer timer1_;
     bool chk_size_enabled_ = true;
+    Display_Options* options_ = nullptr;
+    Main_Menus* menus_ = nullptr;
+    std::unique_ptr<Desktop_Following> following_;
+    Qt_Prompts qt_prompts_;
 };
 
 }  // namespace tarvelo

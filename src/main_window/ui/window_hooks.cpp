@@ -1,12 +1,12 @@
 #include "main_window/ui/window_hooks.h"
 
-#include <QCoreApplication>
-
-#include "main_window/ui/display_options.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/overview_inputs.h"
 #include "main_window/ui/program_windows.h"
+#include "main_window/ui/display_options.h"
 #include "platform/window_geometry.h"
+
+#include <QTabWidget>
 
 namespace tarvelo {
 
@@ -16,9 +16,6 @@ const std::string& Titled(const std::string& title) {
     return title.empty() ? program_title : title;
 }
 }  // namespace
-
-Window_Hooks::Window_Hooks(Program_Windows& windows, Message_Boxes& boxes)
-    : windows_(windows), boxes_(boxes), file_dialog_(QCoreApplication::applicationDirPath()) {}
 
 void Window_Hooks::refresh_plan() { windows_.edit_screen.get().Form_Resize(); }
 
@@ -44,11 +41,16 @@ void Window_Hooks::move_main_window(int left_twips, int top_twips) {
     if (main_) Move_Twips(*main_, left_twips, top_twips);
 }
 
-void Window_Hooks::message(const std::string& text, const std::string& title) { boxes_.message(text, Titled(title)); }
-
 std::string Window_Hooks::choose_file(const File_Dialog_Request& request) {
     return file_dialog_.run(main_, request);
 }
+
+void Window_Hooks::show_wall_list_tab() {
+    // The wall list is the fourth tab, "壁設定".
+    if (main_ && main_->SSTab1()) main_->SSTab1()->setCurrentIndex(3);
+}
+
+void Window_Hooks::message(const std::string& text, const std::string& title) { boxes_.message(text, Titled(title)); }
 
 Answer Window_Hooks::question(const std::string& text, const std::string& title, bool with_cancel,
                               Answer default_answer) {
