@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once in Release, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are
-# built (not run) in the Release tree.
+# built (not run) in the Release tree. The project-file reader also runs
+# under libFuzzer for 30 s when clang is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,9 +15,6 @@ cmake --build build/asan -j "$jobs"
 echo "== sanitizers =="
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
-echo "== release =="
-ctest --test-dir build/release --output-on-failure -j "$jobs"
-
 # The file readers under libFuzzer for a bounded time, when clang is there.
 if command -v clang++ >/dev/null 2>&1; then
   if cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null 2>&1 &&
@@ -33,3 +31,7 @@ if command -v clang++ >/dev/null 2>&1; then
     echo "== fuzz: skipped (the fuzz targets did not build with clang) =="
   fi
 fi
+
+# The Release run last, so its summary closes the output.
+echo "== release =="
+ctest --test-dir build/release --output-on-failure -j "$jobs"

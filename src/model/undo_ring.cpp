@@ -19,6 +19,22 @@ std::int16_t Wrap(int slot) {
 
 int Room_Limit(int count) { return count < 0 ? 0 : count > 101 ? 101 : count; }
 
+// The rooms in use of both storeys, from a project into a snapshot or back.
+template <typename To, typename From>
+void Copy_Rooms(To& to, const From& from) {
+    for (int fl = 0; fl <= 1; ++fl) {
+        to.Room_Count(fl) = from.Room_Count(fl);
+        for (int r = 0; r < Room_Limit(from.Room_Count(fl)); ++r) {
+            to.Room_Name(fl, r) = from.Room_Name(fl, r);
+            to.Room_Type(fl, r) = from.Room_Type(fl, r);
+            to.Room_X1(fl, r) = from.Room_X1(fl, r);
+            to.Room_Y1(fl, r) = from.Room_Y1(fl, r);
+            to.Room_X2(fl, r) = from.Room_X2(fl, r);
+            to.Room_Y2(fl, r) = from.Room_Y2(fl, r);
+        }
+    }
+}
+
 void Store(const Project& p, Undo_Snapshot& s) {
     s.Cur_Floor = p.Cur_Floor;
     for (int i = 1; i <= 10; ++i) {
@@ -31,17 +47,7 @@ void Store(const Project& p, Undo_Snapshot& s) {
         s.Yuka_Type_Weight(i) = p.Yuka_Type_Weight(i);
         s.Yuka_Type_Height(i) = p.Yuka_Type_Height(i);
     }
-    for (int fl = 0; fl <= 1; ++fl) {
-        s.Room_Count(fl) = p.Room_Count(fl);
-        for (int r = 0; r < Room_Limit(p.Room_Count(fl)); ++r) {
-            s.Room_Name(fl, r) = p.Room_Name(fl, r);
-            s.Room_Type(fl, r) = p.Room_Type(fl, r);
-            s.Room_X1(fl, r) = p.Room_X1(fl, r);
-            s.Room_Y1(fl, r) = p.Room_Y1(fl, r);
-            s.Room_X2(fl, r) = p.Room_X2(fl, r);
-            s.Room_Y2(fl, r) = p.Room_Y2(fl, r);
-        }
-    }
+    Copy_Rooms(s, p);
     s.Moju_X = p.Moju_X;
     s.Moju_Y = p.Moju_Y;
     for (int fl = 0; fl <= 1; ++fl) {
@@ -96,17 +102,7 @@ void Restore(Project& p, const Undo_Snapshot& s) {
         p.Yuka_Type_Height(i) = s.Yuka_Type_Height(i);
         p.Lists.Grid_F(i, 3) = Format_Value(s.Yuka_Type_Height(i), 1, 1);
     }
-    for (int fl = 0; fl <= 1; ++fl) {
-        p.Room_Count(fl) = s.Room_Count(fl);
-        for (int r = 0; r < Room_Limit(s.Room_Count(fl)); ++r) {
-            p.Room_Name(fl, r) = s.Room_Name(fl, r);
-            p.Room_Type(fl, r) = s.Room_Type(fl, r);
-            p.Room_X1(fl, r) = s.Room_X1(fl, r);
-            p.Room_Y1(fl, r) = s.Room_Y1(fl, r);
-            p.Room_X2(fl, r) = s.Room_X2(fl, r);
-            p.Room_Y2(fl, r) = s.Room_Y2(fl, r);
-        }
-    }
+    Copy_Rooms(p, s);
     p.Moju_X = s.Moju_X;
     p.Moju_Y = s.Moju_Y;
     for (int r = 1; r <= 50; ++r) {

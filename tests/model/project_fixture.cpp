@@ -9,7 +9,7 @@ namespace tarvelo::test {
 namespace {
 
 std::string D2(int v) {
-    char b[8];
+    char b[16];
     std::snprintf(b, sizeof b, v < 0 ? "-%02d" : "%02d", v < 0 ? -v : v);
     return b;
 }
