@@ -53,7 +53,9 @@ void Run_Change_Rule(Project& p, Overview_Box box, int index) {
         p.Koushin_Flag = 1;
         break;
     case Overview_Box::Omomi:
+        // The weights are saved with the project.
         p.Ui->refresh_plan();
+        p.Koushin_Flag = 1;
         break;
     case Overview_Box::MJ_Count: {
         // The scroll bar refuses a count outside 1..50 or one that is no
@@ -172,6 +174,8 @@ void Set_D_Chk(Project& p, int index, bool ticked) {
     box = ticked;
     p.Ui->show_main_controls();
     p.Ui->refresh_plan();
+    // "図心⇒重心" is saved with the project; the other display options are not.
+    if (index == 3) p.Koushin_Flag = 1;
 }
 
 void Set_Rt_Chk(Project& p, bool ticked) {

@@ -8,7 +8,7 @@
 //   areas, coefficients, wind boxes: real-time check when ticked, then the
 //                                    project is marked modified
 //   names (Title, office, designer): marked modified
-//   Omomi: the plan is refreshed; not marked modified
+//   Omomi: the plan is refreshed; marked modified
 //   MJ_Count: the scroll bar takes the count when it lies in 1..50 (which
 //             sets Grid_NX / Grid_NY and refreshes both editors); marked
 //             modified in any case
@@ -52,7 +52,8 @@ void Set_Check2(Project& p, bool ticked);
 
 // Display option index 0..3 ("伏図表示", "背景図表示", "部屋表示",
 // "図心⇒重心"): on a change the plan is refreshed and the storey weights
-// follow "図心⇒重心" (see Omomi_Enabled).
+// follow "図心⇒重心" (see Omomi_Enabled); a change of "図心⇒重心" marks the
+// project modified.
 void Set_D_Chk(Project& p, int index, bool ticked);
 // The storey weights can be typed only while "図心⇒重心" is ticked.
 inline bool Omomi_Enabled(const Project& p) { return p.Ctl.D_Chk(3); }

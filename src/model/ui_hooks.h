@@ -7,6 +7,7 @@
 // every question with its default, which is what headless tests want; the
 // running program installs one that reaches the real windows.
 
+#include <optional>
 #include <string>
 
 #include "model/overview_box.h"
@@ -69,6 +70,20 @@ public:
 
     // The main window brings its wall-list tab "壁設定" to the front.
     virtual void show_wall_list_tab() {}
+
+    // An input box with a prompt, a title and a default text; the text
+    // entered, or nullopt when it was cancelled.
+    virtual std::optional<std::string> input_box(const std::string& /*prompt*/, const std::string& /*title*/,
+                                                 const std::string& /*default_text*/) {
+        return std::nullopt;
+    }
+    // The module grid's cells changed: the grid follows.
+    virtual void show_module_grid() {}
+    // A colour swatch of the lists chose an input of the plan editor: its
+    // wall-type menu item index (wall input with wall-list row index + 1), or
+    // its room-type menu item index (room input with floor-list row index + 1).
+    virtual void plan_wall_type_click(int /*index*/) {}
+    virtual void plan_room_type_click(int /*index*/) {}
 };
 
 // The program's title, shown by message boxes that set none of their own.

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes and questions, behind an interface so that tests answer them.
 
+#include <optional>
 #include <string>
 
 #include "model/ui_hooks.h"
@@ -15,6 +16,11 @@ public:
     // A Yes/No question (Yes/No/Cancel with with_cancel); the button pressed,
     // or def when the box was closed otherwise.
     virtual Answer question(const std::string& text, const std::string& title, bool with_cancel, Answer def) = 0;
+    // An input box: the text entered, or nullopt when it was cancelled.
+    virtual std::optional<std::string> input(const std::string& /*prompt*/, const std::string& /*title*/,
+                                             const std::string& /*default_text*/) {
+        return std::nullopt;
+    }
 };
 
 // The real boxes, over the active window.
@@ -22,6 +28,8 @@ class Qt_Message_Boxes : public Message_Boxes {
 public:
     void message(const std::string& text, const std::string& title) override;
     Answer question(const std::string& text, const std::string& title, bool with_cancel, Answer def) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& default_text) override;
 };
 
 }  // namespace tarvelo

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/message_boxes.h"
@@ -25,6 +27,15 @@ Answer Qt_Message_Boxes::question(const std::string& text, const std::string& ti
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return with_cancel ? Answer::Cancel : def;
     }
+}
+
+std::optional<std::string> Qt_Message_Boxes::input(const std::string& prompt, const std::string& title,
+                                                   const std::string& default_text) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt), QLineEdit::Normal,
+                                               Q(default_text), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
 }
 
 }  // namespace tarvelo

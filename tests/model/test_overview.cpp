@@ -47,7 +47,7 @@ TEST_F(Overview, WhichBoxesMarkTheProjectModifiedAndWhatEachRuns) {
         {B::ZoonMenkeki, 7, true, check},
         {B::ZoonKeisuu, 4, true, check},
         {B::MonookiMenkeki, 2, true, check},
-        {B::Omomi, 1, false, {"text", "plan"}},
+        {B::Omomi, 1, true, {"text", "plan"}},  // the weights are saved with the project
     };
     p->Ctl.Rt_Chk = true;
     for (const Case& c : cases) {
@@ -250,15 +250,24 @@ TEST_F(Overview, StoreyOptionReappliesTheChosenRoof) {
     EXPECT_EQ(p->Koushin_Flag, 1);
 }
 
-TEST_F(Overview, DisplayAndCheckOptionsNeverMarkTheProjectModified) {
+TEST_F(Overview, OnlyTheCentroidOptionAmongTheDisplayAndCheckOptionsMarksTheProjectModified) {
+    // "図心⇒重心" is saved with the project, so changing it is a change.
     start_log();
     Set_D_Chk(*p, 3, false);
     EXPECT_FALSE(Omomi_Enabled(*p));
     EXPECT_EQ(hooks.count("plan"), 1);
+    EXPECT_EQ(p->Koushin_Flag, 1);
+    start_log();
     Set_D_Chk(*p, 3, false);  // unchanged: nothing
-    EXPECT_EQ(hooks.count("plan"), 1);
+    EXPECT_EQ(hooks.count("plan"), 0);
+    EXPECT_EQ(p->Koushin_Flag, 0);
     Set_D_Chk(*p, 3, true);
     EXPECT_TRUE(Omomi_Enabled(*p));
+    EXPECT_EQ(p->Koushin_Flag, 1);
+
+    start_log();
+    for (int i = 0; i <= 2; ++i) Set_D_Chk(*p, i, false);
+    EXPECT_EQ(hooks.count("plan"), 3);
 
     hooks.log.clear();
     Set_Rt_Chk(*p, true);

@@ -3,6 +3,7 @@
 // answer questions from a script.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ public:
         messages.push_back(title + "|" + text);
     }
     Answer question(const std::string& text, const std::string& title, bool, Answer def) override;
+    // Answers given to input_box(), first to last (nullopt is a cancel); a
+    // cancel when empty. Each box is logged as "title|prompt".
+    std::deque<std::optional<std::string>> inputs;
+    std::vector<std::string> input_boxes;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string&) override {
+        input_boxes.push_back(title + "|" + prompt);
+        if (inputs.empty()) return std::nullopt;
+        auto a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    void show_module_grid() override { log.push_back("module_grid"); }
+    void plan_wall_type_click(int i) override { log.push_back("wall_type:" + std::to_string(i)); }
+    void plan_room_type_click(int i) override { log.push_back("room_type:" + std::to_string(i)); }
 
     // Entries of the log that start with prefix, in order.
     std::vector<std::string> only(const std::string& prefix) const;

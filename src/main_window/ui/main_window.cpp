@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "main_window/start_stop.h"
+#include "main_window/ui/list_tab.h"
+#include "main_window/ui/module_tab.h"
 #include "main_window/ui/overview_inputs.h"
 #include "main_window/ui/program_windows.h"
 #include "main_window/ui/desktop_following_ui.h"
@@ -35,9 +37,12 @@ Main_Window::Main_Window(Project& p, Settings_Store& s, Program_Windows& windows
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->addTab(overview_->Tab1(), QStringLiteral("基本設定1"));
     tabs_->addTab(overview_->Tab2(), QStringLiteral("基本設定2"));
-    tabs_->addTab(new QWidget, QStringLiteral("ﾓｼﾞｭｰﾙ設定"));
-    tabs_->addTab(new QWidget, QStringLiteral("壁設定"));
-    tabs_->addTab(new QWidget, QStringLiteral("床設定"));
+    module_tab_ = new Module_Tab(p_);
+    wall_tab_ = new List_Tab(p_, List_Kind::Jiku);
+    floor_tab_ = new List_Tab(p_, List_Kind::Yuka);
+    tabs_->addTab(module_tab_, QStringLiteral("ﾓｼﾞｭｰﾙ設定"));
+    tabs_->addTab(wall_tab_, QStringLiteral("壁設定"));
+    tabs_->addTab(floor_tab_, QStringLiteral("床設定"));
     v->addWidget(tabs_, 1);
     v->addWidget(overview_->Weights());
     options_ = new Display_Options(p_, s_, windows_, *this);

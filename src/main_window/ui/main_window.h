@@ -20,6 +20,8 @@ class Display_Options;
 class Main_Menus;
 
 class Overview_Inputs;
+class List_Tab;
+class Module_Tab;
 struct Program_Windows;
 
 class Main_Window : public QMainWindow {
@@ -41,6 +43,9 @@ public:
     std::function<void()> end_program;
 
     Overview_Inputs& Overview() { return *overview_; }
+    Module_Tab& Module() { return *module_tab_; }
+    List_Tab& Wall_List() { return *wall_tab_; }
+    List_Tab& Floor_List() { return *floor_tab_; }
     QTabWidget* SSTab1() const { return tabs_; }
     QTimer& Timer1() { return timer1_; }
     bool Chk_Size_Enabled() const { return chk_size_enabled_; }
@@ -67,6 +72,9 @@ private:
     Settings_Store& s_;
     Program_Windows& windows_;
     Overview_Inputs* overview_;
+    Module_Tab* module_tab_;
+    List_Tab* wall_tab_;
+    List_Tab* floor_tab_;
     QTabWidget* tabs_;
     QTimer timer1_;
     bool chk_size_enabled_ = true;

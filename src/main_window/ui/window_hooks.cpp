@@ -1,12 +1,16 @@
 #include "main_window/ui/window_hooks.h"
 
+#include <QCoreApplication>
+#include <QTabWidget>
+
+#include "main_window/ui/file_dialog.h"
+#include "main_window/ui/list_tab.h"
 #include "main_window/ui/main_window.h"
+#include "main_window/ui/module_tab.h"
 #include "main_window/ui/overview_inputs.h"
 #include "main_window/ui/program_windows.h"
 #include "main_window/ui/display_options.h"
 #include "platform/window_geometry.h"
-
-#include <QTabWidget>
 
 namespace tarvelo {
 
@@ -16,6 +20,13 @@ const std::string& Titled(const std::string& title) {
     return title.empty() ? program_title : title;
 }
 }  // namespace
+
+Window_Hooks::Window_Hooks(Program_Windows& windows, Message_Boxes& boxes)
+    : windows_(windows),
+      boxes_(boxes),
+      file_dialog_(std::make_unique<File_Dialog>(QCoreApplication::applicationDirPath())) {}
+
+Window_Hooks::~Window_Hooks() = default;
 
 void Window_Hooks::refresh_plan() { windows_.edit_screen.get().Form_Resize(); }
 
@@ -41,20 +52,43 @@ void Window_Hooks::move_main_window(int left_twips, int top_twips) {
     if (main_) Move_Twips(*main_, left_twips, top_twips);
 }
 
-std::string Window_Hooks::choose_file(const File_Dialog_Request& request) {
-    return file_dialog_.run(main_, request);
+// Undo, the project file and the list files write the cells of all three
+// grids and then call this.
+void Window_Hooks::show_lists() {
+    if (!main_) return;
+    main_->Wall_List().Show_All();
+    main_->Floor_List().Show_All();
+    main_->Module().Show_All();
+}
+
+void Window_Hooks::show_module_grid() {
+    if (main_) main_->Module().Show_All();
 }
 
 void Window_Hooks::show_wall_list_tab() {
-    // The wall list is the fourth tab, "壁設定".
-    if (main_ && main_->SSTab1()) main_->SSTab1()->setCurrentIndex(3);
+    if (main_) main_->SSTab1()->setCurrentWidget(&main_->Wall_List());
 }
+
+// A swatch first puts the storey-transfer settings away; the plan editor's
+// wall-type and room-type menu handlers join here.
+void Window_Hooks::plan_wall_type_click(int) { windows_.copy_data.hide(); }
+
+void Window_Hooks::plan_room_type_click(int) { windows_.copy_data.hide(); }
 
 void Window_Hooks::message(const std::string& text, const std::string& title) { boxes_.message(text, Titled(title)); }
 
 Answer Window_Hooks::question(const std::string& text, const std::string& title, bool with_cancel,
                               Answer default_answer) {
     return boxes_.question(text, Titled(title), with_cancel, default_answer);
+}
+
+std::string Window_Hooks::choose_file(const File_Dialog_Request& request) {
+    return file_dialog_->run(main_, request);
+}
+
+std::optional<std::string> Window_Hooks::input_box(const std::string& prompt, const std::string& title,
+                                                  const std::string& default_text) {
+    return boxes_.input(prompt, Titled(title), default_text);
 }
 
 }  // namespace tarvelo

@@ -1,20 +1,21 @@
 #pragma once
 // What the core asks of the windows, answered by the running program's windows.
 
-#include <QCoreApplication>
+#include <memory>
 
-#include "main_window/ui/file_dialog.h"
 #include "model/project.h"
 #include "platform/message_boxes.h"
 
 namespace tarvelo {
 
+class File_Dialog;
 class Main_Window;
 struct Program_Windows;
 
 class Window_Hooks : public Ui_Hooks {
 public:
-    Window_Hooks(Program_Windows& windows, Message_Boxes& boxes) : windows_(windows), boxes_(boxes) {}
+    Window_Hooks(Program_Windows& windows, Message_Boxes& boxes);
+    ~Window_Hooks() override;
     void set_main_window(Main_Window* w) { main_ = w; }
 
     void refresh_plan() override;
@@ -24,19 +25,25 @@ public:
     void show_overview_text(Overview_Box box, int index) override;
     void show_main_controls() override;
     void move_main_window(int left_twips, int top_twips) override;
-    std::string choose_file(const File_Dialog_Request& request) override;
+    void show_lists() override;
+    void show_module_grid() override;
     void show_wall_list_tab() override;
+    void plan_wall_type_click(int index) override;
+    void plan_room_type_click(int index) override;
 
     // A box without a title of its own shows the program's title.
     void message(const std::string& text, const std::string& title) override;
     Answer question(const std::string& text, const std::string& title, bool with_cancel,
                     Answer default_answer) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override;
+    std::string choose_file(const File_Dialog_Request& request) override;
 
 private:
     Program_Windows& windows_;
     Message_Boxes& boxes_;
     Main_Window* main_ = nullptr;
-    File_Dialog file_dialog_{QCoreApplication::applicationDirPath()};
+    std::unique_ptr<File_Dialog> file_dialog_;
 };
 
 }  // namespace tarvelo

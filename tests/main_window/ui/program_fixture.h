@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ public:
         if (answers.empty()) return def;
         Answer a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    std::deque<std::optional<std::string>> inputs;  // nullopt is a cancel; a cancel when empty
+    std::vector<std::string> input_boxes;           // "title|prompt"
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string&) override {
+        input_boxes.push_back(title + "|" + prompt);
+        if (inputs.empty()) return std::nullopt;
+        auto a = inputs.front();
+        inputs.pop_front();
         return a;
     }
 };

@@ -173,7 +173,7 @@ TEST_F(Main_Window_Test, TypingIntoTheBoxesGoesThroughTheChangeRules) {
     p().Koushin_Flag = 0;
     Type(ov().Box(B::Omomi, 1), QStringLiteral("12"));
     EXPECT_EQ(p().Gaiyou.Omomi(1), "12");
-    EXPECT_EQ(p().Koushin_Flag, 0);
+    EXPECT_EQ(p().Koushin_Flag, 1);  // the weights are saved with the project
 
     // Each keystroke is a change: "6" is taken, "60" is refused and stays shown.
     Type(ov().Box(B::MJ_Count, 0), QStringLiteral("60"));

@@ -6,8 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableWidget>
 
+#include "main_window/ui/list_tab.h"
+#include "main_window/ui/module_tab.h"
 #include "main_window/ui/overview_inputs.h"
 #include "model/overview.h"
 #include "program_fixture.h"
@@ -91,4 +95,54 @@ TEST_F(Screenshot, EveryOverviewInputIsShownWithAReadableJapaneseLabel) {
         EXPECT_EQ(Missing_Glyphs(*w.Overview().Combo1(), w.Overview().Combo1()->itemText(i)), QString());
     EXPECT_EQ(Missing_Glyphs(w, w.windowTitle()), QString());
     EXPECT_GT(texts, 20);
+}
+
+TEST_F(Screenshot, TheListTabsShowTheirGridsWholeWithReadableTexts) {
+    Launch();
+    Main_Window& w = main();
+    QTabWidget* tabs = w.SSTab1();
+    struct Tab {
+        QWidget* page;
+        QTableWidget* grid;
+        const char* file;
+    };
+    const Tab pages[] = {{&w.Module(), w.Module().Grid1(), "main_window_tab3.png"},
+                         {&w.Wall_List(), w.Wall_List().Grid(), "main_window_tab4.png"},
+                         {&w.Floor_List(), w.Floor_List().Grid(), "main_window_tab5.png"}};
+    w.Wall_List().Grid()->setCurrentCell(3, 2);  // the picker shows under the wall list
+    w.Floor_List().Grid()->setCurrentCell(2, 1);
+    for (const Tab& t : pages) {
+        SCOPED_TRACE(t.file);
+        tabs->setCurrentWidget(t.page);
+        const QImage shot = w.grab().toImage();
+        const QString file = QDir(Screenshot_Dir()).filePath(QString::fromLatin1(t.file));
+        EXPECT_TRUE(shot.save(file)) << file.toStdString();
+        // The grid lies whole inside the window, every column and row of it.
+        const QRect r(t.grid->mapTo(&w, QPoint(0, 0)), t.grid->size());
+        EXPECT_TRUE(w.rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        int width = 0;
+        for (int c = 0; c < t.grid->columnCount(); ++c) width += t.grid->columnWidth(c);
+        EXPECT_LE(width + t.grid->verticalHeader()->width() * t.grid->verticalHeader()->isVisible(),
+                  t.grid->viewport()->width() + t.grid->verticalHeader()->width() * t.grid->verticalHeader()->isVisible());
+        for (int row = 0; row < t.grid->rowCount(); ++row) {
+            for (int c = 0; c < t.grid->columnCount(); ++c) {
+                if (t.grid->item(row, c)) {
+                    EXPECT_EQ(Missing_Glyphs(*t.grid, t.grid->item(row, c)->text()), QString());
+                }
+            }
+        }
+        for (QAbstractButton* b : t.page->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible()) continue;
+            EXPECT_EQ(Missing_Glyphs(*b, b->text()), QString()) << b->text().toStdString();
+            EXPECT_TRUE(w.rect().contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        }
+    }
+    // The wall list's rows fit without scrolling; the module grid shows fifteen rows.
+    QTableWidget* j = w.Wall_List().Grid();
+    EXPECT_GE(j->viewport()->height(), j->rowViewportPosition(10) + j->rowHeight(10));
+    QTableWidget* m = w.Module().Grid1();
+    EXPECT_GE(m->viewport()->height(), 15 * m->rowHeight(0));
+    EXPECT_LT(m->viewport()->height(), 16 * m->rowHeight(0));
+    QComboBox* picker = w.Wall_List().Picker();
+    for (int i = 0; i < picker->count(); ++i) EXPECT_EQ(Missing_Glyphs(*picker, picker->itemText(i)), QString());
 }
