@@ -22,8 +22,8 @@ void Set_Sun_Chk(Project& p, bool ticked) {
     p.Ui->show_main_controls();
 }
 
-bool H_Col_Click(Project& p, Prompts& prompts) {
-    const std::optional<Rgb_Color> chosen = prompts.choose_color(p.Ctl.H_Col);
+bool H_Col_Click(Project& p, Color_Dialog& dialog) {
+    const std::optional<Rgb_Color> chosen = dialog.choose_color(p.Ctl.H_Col);
     if (!chosen) return false;
     p.Ctl.H_Col = *chosen & 0xFFFFFF;
     p.Ui->show_main_controls();

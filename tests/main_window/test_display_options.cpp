@@ -3,7 +3,7 @@
 #include "main_window/display_options.h"
 #include "support/new_project.h"
 #include "support/recording_hooks.h"
-#include "support/scripted_prompts.h"
+#include "support/scripted_color_dialog.h"
 
 using namespace tarvelo;
 using test::Recording_Hooks;
@@ -13,7 +13,7 @@ namespace {
 struct Options : ::testing::Test {
     Recording_Hooks hooks;
     std::unique_ptr<Project> p = test::New_Project(&hooks);
-    test::Scripted_Prompts prompts;
+    test::Scripted_Color_Dialog dialog;
     void SetUp() override { hooks.log.clear(); }
 };
 
@@ -51,16 +51,16 @@ TEST_F(Options, PlanOptionsRefreshThePlanOnAChangeOnlyAndNeverMarkTheProject) {
 TEST_F(Options, ColourSwatchTakesAChosenColourAndKeepsGreyOnCancel) {
     ASSERT_EQ(p->Ctl.H_Col, RGB(128, 128, 128));
 
-    prompts.colors = {std::nullopt};
-    EXPECT_FALSE(H_Col_Click(*p, prompts));
+    dialog.colors = {std::nullopt};
+    EXPECT_FALSE(H_Col_Click(*p, dialog));
     EXPECT_EQ(p->Ctl.H_Col, RGB(128, 128, 128));
     EXPECT_EQ(hooks.count("redraw_plan"), 0);
 
-    prompts.colors = {RGB(200, 10, 30)};
-    EXPECT_TRUE(H_Col_Click(*p, prompts));
+    dialog.colors = {RGB(200, 10, 30)};
+    EXPECT_TRUE(H_Col_Click(*p, dialog));
     EXPECT_EQ(p->Ctl.H_Col, RGB(200, 10, 30));
     EXPECT_EQ(hooks.count("redraw_plan"), 1);
     // The dialog starts at the swatch's colour each time.
-    EXPECT_EQ(prompts.color_starts, (std::vector<Rgb_Color>{RGB(128, 128, 128), RGB(128, 128, 128)}));
+    EXPECT_EQ(dialog.starts, (std::vector<Rgb_Color>{RGB(128, 128, 128), RGB(128, 128, 128)}));
     EXPECT_EQ(p->Koushin_Flag, 0);
 }

@@ -43,9 +43,11 @@ public:
     // cancel when empty. Each box is logged as "title|prompt".
     std::deque<std::optional<std::string>> inputs;
     std::vector<std::string> input_boxes;
+    std::vector<std::string> input_defaults;  // the default text of each box
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
-                                         const std::string&) override {
+                                         const std::string& default_text) override {
         input_boxes.push_back(title + "|" + prompt);
+        input_defaults.push_back(default_text);
         if (inputs.empty()) return std::nullopt;
         auto a = inputs.front();
         inputs.pop_front();

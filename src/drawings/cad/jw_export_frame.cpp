@@ -22,18 +22,18 @@ float Jw_Scale(const std::optional<std::string>& answer) {
     return static_cast<float>(v);
 }
 
-float Jw_Export_Start(Project& p, Cad_Buffer& buffer, Prompts& prompts) {
+float Jw_Export_Start(Project& p, Cad_Buffer& buffer) {
     Init_Cad(buffer);
     Calc_Kabe_Ryou(p, 0);
-    return Jw_Scale(prompts.input_box(Jw_Scale_Prompt, Jw_Scale_Title, Jw_Scale_Default));
+    return Jw_Scale(p.Ui->input_box(Jw_Scale_Prompt, Jw_Scale_Title, Jw_Scale_Default));
 }
 
-void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer, Prompts& prompts) {
-    Say_Later(p, Jw_Fuse_Later, Jw_Export_Start(p, buffer, prompts));
+void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer) {
+    Say_Later(p, Jw_Fuse_Later, Jw_Export_Start(p, buffer));
 }
 
-void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer, Prompts& prompts) {
-    Say_Later(p, Jw_Jiku_Later, Jw_Export_Start(p, buffer, prompts));
+void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer) {
+    Say_Later(p, Jw_Jiku_Later, Jw_Export_Start(p, buffer));
 }
 
 }  // namespace tarvelo

@@ -8,7 +8,6 @@
 
 #include "drawings/cad/cad_buffer.h"
 #include "model/project.h"
-#include "model/prompts.h"
 
 namespace tarvelo {
 
@@ -25,12 +24,12 @@ float Jw_Scale(const std::optional<std::string>& answer);
 
 // Empties the buffer, runs the wall quantity with its message on (the export
 // goes on whatever it finds) and asks for the scale.
-float Jw_Export_Start(Project& p, Cad_Buffer& buffer, Prompts& prompts);
+float Jw_Export_Start(Project& p, Cad_Buffer& buffer);
 
 // "Jwc出力(伏図)(&H)" and "Jwc出力(軸組図)(&J)". Until the drawings are laid
 // out and written, each ends after its start with a note saying so.
-void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer, Prompts& prompts);
-void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer, Prompts& prompts);
+void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer);
+void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer);
 
 inline const char* const Jw_Fuse_Later = "Jwc出力(伏図)は準備中です。";
 inline const char* const Jw_Jiku_Later = "Jwc出力(軸組図)は準備中です。";

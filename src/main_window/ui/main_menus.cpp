@@ -172,8 +172,8 @@ void Main_Menus::Run(Main_Command command) {
     case Main_Command::Save_As:
         if (main_.file_save) main_.file_save(p_, 0);
         break;
-    case Main_Command::Jw_Fuse: Jw_Fuse_Click(p_, *cad_, *main_.prompts); break;
-    case Main_Command::Jw_Jiku: Jw_Jiku_Click(p_, *cad_, *main_.prompts); break;
+    case Main_Command::Jw_Fuse: Jw_Fuse_Click(p_, *cad_); break;
+    case Main_Command::Jw_Jiku: Jw_Jiku_Click(p_, *cad_); break;
     case Main_Command::Print: Print(); break;
     case Main_Command::Exit: main_.close(); break;
     case Main_Command::Redo: Undo_Redo(p_, +1); break;

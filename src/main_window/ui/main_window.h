@@ -10,7 +10,7 @@
 
 #include "model/project.h"
 #include "model/settings_store.h"
-#include "platform/qt_prompts.h"
+#include "platform/qt_color_dialog.h"
 
 class QTabWidget;
 
@@ -55,8 +55,8 @@ public:
     Main_Menus& Menus() { return *menus_; }
     Desktop_Following& Following() { return *following_; }
 
-    // Input boxes and the colour dialog: the Qt ones unless replaced.
-    Prompts* prompts = &qt_prompts_;
+    // The colour dialog: Qt's unless replaced.
+    Color_Dialog* color_dialog = &qt_color_dialog_;
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -81,7 +81,7 @@ private:
     Display_Options* options_ = nullptr;
     Main_Menus* menus_ = nullptr;
     std::unique_ptr<Desktop_Following> following_;
-    Qt_Prompts qt_prompts_;
+    Qt_Color_Dialog qt_color_dialog_;
 };
 
 }  // namespace tarvelo

@@ -4,7 +4,6 @@
 #include "model/overview.h"
 #include "support/new_project.h"
 #include "support/recording_hooks.h"
-#include "support/scripted_prompts.h"
 
 using namespace tarvelo;
 
@@ -13,7 +12,6 @@ namespace {
 struct Export_Frame : ::testing::Test {
     test::Recording_Hooks hooks;
     std::unique_ptr<Project> p = test::New_Project(&hooks);
-    test::Scripted_Prompts prompts;
     std::unique_ptr<Cad_Buffer> buffer = std::make_unique<Cad_Buffer>();
 };
 
@@ -45,10 +43,10 @@ TEST_F(Export_Frame, StartEmptiesTheBufferRunsTheWallQuantityThenAsksTheScale) {
     buffer->Cad_Line_X1(2) = 40.0f;
     buffer->Cad_Moji_Count = 1;
     buffer->Cad_Moji_Te(0) = "◆ 伏図";
-    prompts.inputs = {"250"};
+    hooks.inputs = {"250"};
     p->Kabe_Ryou.Calc_Complete = true;
 
-    EXPECT_EQ(Jw_Export_Start(*p, *buffer, prompts), 250.0f);
+    EXPECT_EQ(Jw_Export_Start(*p, *buffer), 250.0f);
     EXPECT_EQ(buffer->Cad_Line_Count, 0);
     EXPECT_EQ(buffer->Cad_Line_X1(2), 0.0f);
     EXPECT_EQ(buffer->Cad_Moji_Count, 0);
@@ -57,19 +55,20 @@ TEST_F(Export_Frame, StartEmptiesTheBufferRunsTheWallQuantityThenAsksTheScale) {
     // export goes on to ask for its scale.
     EXPECT_FALSE(p->Kabe_Ryou.Calc_Complete);
     EXPECT_EQ(hooks.messages, (std::vector<std::string>{"木構造計算システムTarvelo|入力が不足している,または正しくありません!"}));
-    EXPECT_EQ(prompts.asked, (std::vector<std::string>{"出力設定|Scale=1/?|100"}));
+    EXPECT_EQ(hooks.input_boxes, (std::vector<std::string>{"出力設定|Scale=1/?"}));
+    EXPECT_EQ(hooks.input_defaults, (std::vector<std::string>{"100"}));
 }
 
 TEST_F(Export_Frame, BothExportsEndWithANoteGivingTheScale) {
-    using Click = void (*)(Project&, Cad_Buffer&, Prompts&);
+    using Click = void (*)(Project&, Cad_Buffer&);
     const std::pair<Click, std::string> cases[] = {
         {Jw_Fuse_Click, "木構造計算システムTarvelo|Jwc出力(伏図)は準備中です。\n縮尺=1/12.5"},
         {Jw_Jiku_Click, "木構造計算システムTarvelo|Jwc出力(軸組図)は準備中です。\n縮尺=1/12.5"},
     };
     for (const auto& [click, note] : cases) {
         hooks.messages.clear();
-        prompts.inputs = {"12.5"};
-        click(*p, *buffer, prompts);
+        hooks.inputs = {"12.5"};
+        click(*p, *buffer);
         ASSERT_EQ(hooks.messages.size(), 2u);
         EXPECT_EQ(hooks.messages[1], note);
     }

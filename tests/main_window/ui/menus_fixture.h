@@ -1,6 +1,6 @@
 #pragma once
-// A started program whose project files, input boxes, colour dialogs and
-// modal windows are answered by the test, with one log of what happened.
+// A started program whose project files, colour dialog and modal windows
+// are answered by the test, with one log of what happened.
 
 #include <QApplication>
 #include <QTimer>
@@ -8,12 +8,12 @@
 
 #include "main_window/ui/main_menus.h"
 #include "program_fixture.h"
-#include "support/scripted_prompts.h"
+#include "support/scripted_color_dialog.h"
 
 namespace tarvelo::test {
 
 struct Menus_Fixture : Program_Fixture {
-    Scripted_Prompts prompts;
+    Scripted_Color_Dialog colors;
     std::vector<std::string> trace;  // "load:<path>", "save:<flag>", "modal:<title>"
 
     void Configure(Program& prog) override {
@@ -25,7 +25,7 @@ struct Menus_Fixture : Program_Fixture {
     }
     void Launch_Program() {
         Launch();
-        main().prompts = &prompts;
+        main().color_dialog = &colors;
     }
     Main_Menus& menus() { return main().Menus(); }
 
@@ -48,14 +48,16 @@ struct Menus_Fixture : Program_Fixture {
         std::vector<std::string> all;
         for (const auto& q : boxes.questions) all.push_back("Q " + q);
         for (const auto& m : boxes.messages) all.push_back("M " + m);
-        for (const auto& a : prompts.asked) all.push_back("I " + a);
+        for (std::size_t k = 0; k < boxes.input_boxes.size(); ++k)
+            all.push_back("I " + boxes.input_boxes[k] + "|" + boxes.input_defaults[k]);
         all.insert(all.end(), trace.begin(), trace.end());
         return all;
     }
     void Forget() {
         boxes.questions.clear();
         boxes.messages.clear();
-        prompts.asked.clear();
+        boxes.input_boxes.clear();
+        boxes.input_defaults.clear();
         trace.clear();
     }
 };

@@ -55,7 +55,6 @@ TEST_F(Options, CentroidOptionEnablesBothStoreyWeightsAndRefreshesThePlan) {
     EXPECT_TRUE(w1->isEnabled());
     EXPECT_TRUE(w2->isEnabled());
     EXPECT_EQ(plan_refreshes(), before + 2);
-    EXPECT_EQ(p().Koushin_Flag, 0);
 
     // The other options reach the project the same way.
     opt().D_Chk(1)->click();
@@ -74,13 +73,13 @@ TEST_F(Options, CancelledColourDialogKeepsTheGreySwatch) {
     QWidget* swatch = opt().H_Col();
     ASSERT_EQ(Shown_Color(swatch), QColor(128, 128, 128));
 
-    prompts.colors = {std::nullopt};
+    colors.colors = {std::nullopt};
     Click(swatch);
-    EXPECT_EQ(prompts.color_starts, (std::vector<Rgb_Color>{RGB(128, 128, 128)}));
+    EXPECT_EQ(colors.starts, (std::vector<Rgb_Color>{RGB(128, 128, 128)}));
     EXPECT_EQ(p().Ctl.H_Col, RGB(128, 128, 128));
     EXPECT_EQ(Shown_Color(swatch), QColor(128, 128, 128));
 
-    prompts.colors = {RGB(0, 64, 255)};
+    colors.colors = {RGB(0, 64, 255)};
     Click(swatch);
     EXPECT_EQ(p().Ctl.H_Col, RGB(0, 64, 255));
     EXPECT_EQ(Shown_Color(swatch), QColor(0, 64, 255));

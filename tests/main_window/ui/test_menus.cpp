@@ -83,7 +83,7 @@ TEST_F(Menus, TheFileMenuItemsWithoutAKey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         Forget();
-        prompts.inputs = c.inputs;
+        boxes.inputs = c.inputs;
         menus().Item(c.item)->trigger();
         EXPECT_EQ(Evidence(), c.evidence);
     }
