@@ -15,9 +15,15 @@ public:
     using Factory = std::function<std::unique_ptr<W>()>;
     explicit Window_Slot(Factory make) : make_(std::move(make)) {}
 
+    // Runs on every window this slot loads, just after it was made.
+    std::function<void(W&)> on_load;
+
     // The window, loaded hidden when it is not loaded.
     W& get() {
-        if (!w_) w_ = make_();
+        if (!w_) {
+            w_ = make_();
+            if (on_load) on_load(*w_);
+        }
         return *w_;
     }
     W* loaded() const { return w_.get(); }

@@ -28,6 +28,7 @@ public:
     void unload_check_window() override { log.push_back("unload_check"); }
     void set_disp_chokka(bool on) override { log.push_back(on ? "chokka:on" : "chokka:off"); }
     void redraw_editors() override { log.push_back("redraw_editors"); }
+    void redraw_plan() override { log.push_back("redraw_plan"); }
     void show_overview_text(Overview_Box box, int index) override;
     void show_main_controls() override { log.push_back("controls"); }
     void show_lists() override { log.push_back("lists"); }
@@ -42,9 +43,11 @@ public:
     // cancel when empty. Each box is logged as "title|prompt".
     std::deque<std::optional<std::string>> inputs;
     std::vector<std::string> input_boxes;
+    std::vector<std::string> input_defaults;  // the default text of each box
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
-                                         const std::string&) override {
+                                         const std::string& default_text) override {
         input_boxes.push_back(title + "|" + prompt);
+        input_defaults.push_back(default_text);
         if (inputs.empty()) return std::nullopt;
         auto a = inputs.front();
         inputs.pop_front();

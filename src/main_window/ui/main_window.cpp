@@ -11,6 +11,9 @@
 #include "main_window/ui/module_tab.h"
 #include "main_window/ui/overview_inputs.h"
 #include "main_window/ui/program_windows.h"
+#include "main_window/ui/desktop_following_ui.h"
+#include "main_window/ui/display_options.h"
+#include "main_window/ui/main_menus.h"
 #include "model/init_data.h"
 #include "model/overview.h"
 #include "platform/system_facts.h"
@@ -42,7 +45,12 @@ Main_Window::Main_Window(Project& p, Settings_Store& s, Program_Windows& windows
     tabs_->addTab(floor_tab_, QStringLiteral("床設定"));
     v->addWidget(tabs_, 1);
     v->addWidget(overview_->Weights());
+    options_ = new Display_Options(p_, s_, windows_, *this);
+    v->addWidget(options_);
     setCentralWidget(central);
+    menus_ = new Main_Menus(p_, s_, windows_, *this);
+    following_ = std::make_unique<Desktop_Following>(p_, windows_, *this);
+    windows_.Set_Owner(this);
 
     const QSize design(To_Pixels(4755), To_Pixels(6585));
     resize(design.expandedTo(minimumSizeHint()));
@@ -72,6 +80,8 @@ void Main_Window::Form_Load() {
     windows_.edit_screen.show();
     windows_.edit_jiku.show();
     Set_Chk_Size(p_, Read_Size_On(s_));
+    options_->Show_Controls();
+    menus_->Show_Ticks();
 }
 
 void Main_Window::File_Load(const std::string& path) {
@@ -107,10 +117,7 @@ void Main_Window::resizeEvent(QResizeEvent* e) {
     Form_Resize();
 }
 
-void Main_Window::Timer1_Timer() {
-    // Following the virtual desktops needs Windows 8 or later.
-    if (p_.Win_Ver < 6.2f) return;
-}
+void Main_Window::Timer1_Timer() { following_->Tick(); }
 
 void Main_Window::closeEvent(QCloseEvent* e) {
     if (!Ask_Before_Exit(p_, [this](int overwrite) { return file_save && file_save(p_, overwrite); })) {

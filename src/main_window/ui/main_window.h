@@ -5,14 +5,19 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/project.h"
 #include "model/settings_store.h"
+#include "platform/qt_color_dialog.h"
 
 class QTabWidget;
 
 namespace tarvelo {
+class Desktop_Following;
+class Display_Options;
+class Main_Menus;
 
 class Overview_Inputs;
 class List_Tab;
@@ -44,6 +49,14 @@ public:
     QTabWidget* SSTab1() const { return tabs_; }
     QTimer& Timer1() { return timer1_; }
     bool Chk_Size_Enabled() const { return chk_size_enabled_; }
+    // The buttons and display options below the tabs, the menus and toolbar,
+    // the following of the virtual desktops.
+    Display_Options& Options() { return *options_; }
+    Main_Menus& Menus() { return *menus_; }
+    Desktop_Following& Following() { return *following_; }
+
+    // The colour dialog: Qt's unless replaced.
+    Color_Dialog* color_dialog = &qt_color_dialog_;
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -65,6 +78,10 @@ private:
     QTabWidget* tabs_;
     QTimer timer1_;
     bool chk_size_enabled_ = true;
+    Display_Options* options_ = nullptr;
+    Main_Menus* menus_ = nullptr;
+    std::unique_ptr<Desktop_Following> following_;
+    Qt_Color_Dialog qt_color_dialog_;
 };
 
 }  // namespace tarvelo

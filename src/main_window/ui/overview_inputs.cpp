@@ -160,7 +160,7 @@ QWidget* Overview_Inputs::Build_Tab1() {
     w->addWidget(Label("風圧係数"), 1, 3, Qt::AlignRight);
     w->addWidget(Make_Box(Overview_Box::HuuatuKeisuu, 0, 4), 1, 4);
     command9_ = new QPushButton(QStringLiteral("見付面積算定"));
-    command9_->setEnabled(false);  // opens with the wind-facing area window
+    command9_->setObjectName(QStringLiteral("Command9"));
     w->addWidget(command9_, 2, 3, 1, 2);
     w->setColumnStretch(5, 1);
     v->addWidget(wind);

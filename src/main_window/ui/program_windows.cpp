@@ -1,5 +1,7 @@
 #include "main_window/ui/program_windows.h"
 
+#include <QWindow>
+
 namespace tarvelo {
 
 namespace {
@@ -29,6 +31,36 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
       print_menu(Make<Print_Menu>(p, s)) {}
 
 Program_Windows::~Program_Windows() { Discard_All(); }
+
+namespace {
+
+// The window manager treats w as a window of owner's (no Qt parent: the slot
+// keeps owning the window).
+void Belong_To(QWidget& w, QWidget* owner) {
+    if (!owner) return;
+    w.winId();
+    owner->winId();
+    if (QWindow* h = w.windowHandle()) h->setTransientParent(owner->windowHandle());
+}
+
+template <class W>
+void Attach(Window_Slot<W>& slot, QWidget* owner) {
+    slot.on_load = [owner](W& w) { Belong_To(w, owner); };
+    if (W* w = slot.loaded()) Belong_To(*w, owner);
+}
+
+}  // namespace
+
+void Program_Windows::Set_Owner(QWidget* main_window) {
+    Attach(copy_data, main_window);
+    Attach(edit_moju, main_window);
+    Attach(edit_jiku, main_window);
+    Attach(edit_screen, main_window);
+    Attach(form1, main_window);
+    Attach(print_pv, main_window);
+    Attach(s_disp, main_window);
+    Attach(print_menu, main_window);
+}
 
 void Program_Windows::Hide_Tool_Windows() {
     form2.hide();

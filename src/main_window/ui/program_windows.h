@@ -37,6 +37,11 @@ struct Program_Windows {
     void Unload_For_Exit();
     // Closes every window without its unload.
     void Discard_All();
+
+    // The tool windows and dialogs belong to the main window: the window
+    // manager keeps them with it (above it, on its desktop). Applies to the
+    // windows loaded now and to every window loaded later.
+    void Set_Owner(QWidget* main_window);
 };
 
 }  // namespace tarvelo

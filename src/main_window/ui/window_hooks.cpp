@@ -9,6 +9,7 @@
 #include "main_window/ui/module_tab.h"
 #include "main_window/ui/overview_inputs.h"
 #include "main_window/ui/program_windows.h"
+#include "main_window/ui/display_options.h"
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
@@ -42,7 +43,9 @@ void Window_Hooks::show_overview_text(Overview_Box box, int index) {
 }
 
 void Window_Hooks::show_main_controls() {
-    if (main_) main_->Overview().Show_Controls();
+    if (!main_) return;
+    main_->Overview().Show_Controls();
+    main_->Options().Show_Controls();
 }
 
 void Window_Hooks::move_main_window(int left_twips, int top_twips) {

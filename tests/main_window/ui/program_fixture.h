@@ -32,9 +32,11 @@ public:
     }
     std::deque<std::optional<std::string>> inputs;  // nullopt is a cancel; a cancel when empty
     std::vector<std::string> input_boxes;           // "title|prompt"
+    std::vector<std::string> input_defaults;        // the default text of each box
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
-                                     const std::string&) override {
+                                     const std::string& default_text) override {
         input_boxes.push_back(title + "|" + prompt);
+        input_defaults.push_back(default_text);
         if (inputs.empty()) return std::nullopt;
         auto a = inputs.front();
         inputs.pop_front();

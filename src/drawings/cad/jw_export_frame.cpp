@@ -1,0 +1,39 @@
+#include "drawings/cad/jw_export_frame.h"
+
+#include "model/file_items.h"
+#include "model/kabe_ryou.h"
+#include "model/numbers.h"
+
+namespace tarvelo {
+
+namespace {
+
+void Say_Later(Project& p, const char* what, float scale) {
+    p.Ui->message(std::string(what) + "\n縮尺=1/" + Plain_Single(scale), Program_Title);
+}
+
+}  // namespace
+
+float Jw_Scale(const std::optional<std::string>& answer) {
+    const double v = answer ? Val(*answer) : 0.0;
+    // Written so that a value that is no number at all also ends at the minimum.
+    if (!(v >= Jw_Scale_Min)) return Jw_Scale_Min;
+    if (v > Jw_Scale_Max) return Jw_Scale_Max;
+    return static_cast<float>(v);
+}
+
+float Jw_Export_Start(Project& p, Cad_Buffer& buffer) {
+    Init_Cad(buffer);
+    Calc_Kabe_Ryou(p, 0);
+    return Jw_Scale(p.Ui->input_box(Jw_Scale_Prompt, Jw_Scale_Title, Jw_Scale_Default));
+}
+
+void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer) {
+    Say_Later(p, Jw_Fuse_Later, Jw_Export_Start(p, buffer));
+}
+
+void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer) {
+    Say_Later(p, Jw_Jiku_Later, Jw_Export_Start(p, buffer));
+}
+
+}  // namespace tarvelo
