@@ -10,9 +10,4 @@ float Windows_Version();
 // The desktop's "drag full windows" value; whole windows are dragged here.
 std::string Drag_Full_Windows();
 
-// The program's version numbers.
-int Version_Major();
-int Version_Minor();
-int Version_Revision();
-
 }  // namespace tarvelo

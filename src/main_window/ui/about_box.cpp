@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/painter_surface.h"
+#include "model/program_version.h"
 #include "platform/system_facts.h"
 #include "platform/window_geometry.h"
 
@@ -55,7 +56,7 @@ About_Box::About_Box(Project& p, QWidget* owner)
 
     title_ = Styled(QStringLiteral("木造構造計算システム"), 14.25, true, QColor(0, 192, 0));
     product_ = Styled(QStringLiteral("Tarvelo"), 12, true, QColor(0, 255, 0));
-    version_ = Styled(About_Version_Text(Version_Major(), Version_Minor(), Version_Revision()), 11.25, false,
+    version_ = Styled(About_Version_Text(Version_Major, Version_Minor, Version_Revision), 11.25, false,
                       QColor(0, 128, 128));
     description_ = Styled(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの説明\n\n"
                                          "  在来木造建物の筋違，バランス，金物の検討が簡単にでき\n"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editors/edit_mode.h"
 #include "main_window/display_options.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/overview_inputs.h"
@@ -144,6 +145,7 @@ void Display_Options::Show_Controls() {
 void Display_Options::Command1_Click() {
     windows_.edit_screen.show();
     windows_.edit_screen.get().raise();
+    Set_Edit_Mode(p_, p_.Edit_Mode);
 }
 
 void Display_Options::Command7_Click() {

@@ -12,6 +12,7 @@
 
 #include "main_window/start_stop.h"
 #include "platform/painter_surface.h"
+#include "model/program_version.h"
 #include "platform/system_facts.h"
 #include "platform/window_geometry.h"
 
@@ -51,7 +52,7 @@ Splash_Window::Splash_Window(Project& p, const Settings_Store& s, const std::fun
     inner->addWidget(Make_Label(QStringLiteral("Tarvelo 2"), 18, QColor(0, 128, 0)));
     inner->addWidget(Make_Label(QStringLiteral("ｆｏｒ Ｗｉｎｄｏｗｓ"), 15.75, QColor(0, 128, 0)));
     inner->addStretch(1);
-    version_ = Make_Label(QStringLiteral("Version %1.%2.%3").arg(Version_Major()).arg(Version_Minor()).arg(Version_Revision()),
+    version_ = Make_Label(QStringLiteral("Version %1.%2.%3").arg(Version_Major).arg(Version_Minor).arg(Version_Revision),
                           12, QColor(0, 128, 128));
     inner->addWidget(version_);
     inner->addStretch(1);
