@@ -19,6 +19,7 @@
 #include "editors/plan_links.h"
 #include "editors/edit_mode.h"
 #include "model/init_data.h"
+#include "largest_model.h"
 #include "model/settings_store.h"
 #include "platform/painter_surface.h"
 
@@ -26,101 +27,13 @@ using namespace tarvelo;
 
 namespace {
 
-// A clockwise staircase outline of exactly 49 vertices over the whole grid.
-std::vector<std::pair<int, int>> Staircase() {
-    std::vector<std::pair<int, int>> v = {{0, 0}, {0, 50}};
-    int x = 0, y = 50;
-    while (v.size() < 44) {
-        x += 2;
-        v.emplace_back(x, y);
-        y -= 2;
-        v.emplace_back(x, y);
-    }
-    v.emplace_back(50, y);
-    v.emplace_back(50, 0);
-    for (int k = 40; v.size() < 49; k -= 10) v.emplace_back(k, 0);
-    return v;
-}
-
 std::unique_ptr<Project> Largest_Model() {
     auto p = Make_Project();
     Memory_Settings settings;
     Set_Start_Controls(*p);
     Init_Data(*p, settings);
-    p->Kanamono_Moji = "いろはにほへとちりぬ?";
-    p->Grid_NX = p->Grid_NY = 50;
-    p->Floor_Count = 2;
-    p->Ctl.KAI_Opt = 1;
-    for (int i = 0; i <= 3; ++i) p->Ctl.D_Chk(i) = true;
-    p->Ctl.D_Chk(3) = false;  // rooms method
-    for (int i = 1; i <= 50; ++i) p->Moju_X(i) = p->Moju_Y(i) = 910.0f;
-    Calc_Grid_Lines(*p);
-    const Integer kinds[] = {0, 1, 2, 3, 4, 12, 20, 22, 33, 14};
-    for (int r = 1; r <= 9; ++r) {
-        p->Jiku_Type(r) = kinds[r];
-        p->Kabe_Bairitu(r) = 0.5f * static_cast<Single>(r);
-        p->Yuka_Type_Weight(r) = 1.0f + 0.1f * static_cast<Single>(r);
-        p->Yuka_Type_Height(r) = r % 2 ? 2.4f : 1.4f;
-    }
-    // Overview numbers that let the wall quantity run to its end.
-    for (int fl = 0; fl <= 1; ++fl) {
-        p->Gaiyou.YukaMenseki(fl) = "100";
-        p->Gaiyou.JisinKeisuu(fl) = "21";
-        for (int z = 0; z < 4; ++z) {
-            p->Gaiyou.ZoonMenkeki(fl * 4 + z) = "25";
-            p->Gaiyou.ZoonKeisuu(fl * 4 + z) = "21";
-        }
-    }
-    p->Gaiyou.Omomi(0) = "18";
-    p->Gaiyou.Omomi(1) = "11";
-    const auto outline = Staircase();
-    for (int fl = 0; fl <= 1; ++fl) {
-        for (int x = 0; x <= 50; ++x) {
-            for (int y = 0; y <= 50; ++y) {
-                p->Hashira(fl, x, y) = fl == 1 && (x + y) % 3 == 0 ? 0 : Hashira_Kuda;
-                if ((x + y) % 7 == 0) p->Hashira(fl, x, y) = Hashira_Toosi;
-                for (int d = 0; d <= 1; ++d) {
-                    int c = (x * 7 + y * 3 + d) % 20;
-                    p->Kabe(fl, d, x, y) = static_cast<Integer>(c == 0 ? Kabe_Opening : c == 10 ? Kabe_General : c);
-                }
-            }
-        }
-        for (std::size_t k = 0; k < outline.size(); ++k) {
-            p->Gaiku_X(fl, static_cast<int>(k)) = static_cast<Integer>(outline[k].first);
-            p->Gaiku_Y(fl, static_cast<int>(k)) = static_cast<Integer>(outline[k].second);
-        }
-        p->Gaiku_N(fl) = static_cast<Integer>(outline.size());
-        for (int r = 0; r <= 100; ++r) {
-            p->Room_Type(fl, r) = static_cast<Integer>(r % 9 + 1);
-            p->Room_Name(fl, r) = "部屋" + std::to_string(r);
-            p->Room_X1(fl, r) = static_cast<Integer>(r % 10 * 5);
-            p->Room_Y1(fl, r) = static_cast<Integer>(r / 10 * 5);
-            p->Room_X2(fl, r) = static_cast<Integer>(r % 10 * 5 + 5);
-            p->Room_Y2(fl, r) = static_cast<Integer>(r / 10 * 5 + 5);
-        }
-        p->Room_Count(fl) = 101;
-    }
-    // The background: short segments and small arcs spread over the plan,
-    // one in five dashed.
-    Haikeizu& h = p->Haikei(0);
-    h.Haikei_File = "background.dxf";
-    h.Haikei_Line_Count = Haikeizu::Max_Line + 1;
-    for (int i = 0; i <= Haikeizu::Max_Line; ++i) {
-        float x = static_cast<float>(i % 141) * 330.0f, y = static_cast<float>(i / 141) * 330.0f;
-        h.Haikei_Line_Style(i) = static_cast<Byte>(i % 5 == 0 ? 1 : 0);
-        h.Haikei_Line_X1(i) = x, h.Haikei_Line_Y1(i) = y;
-        h.Haikei_Line_X2(i) = x + 600.0f * static_cast<float>(i % 3), h.Haikei_Line_Y2(i) = y + 400.0f;
-    }
-    h.Haikei_Arc_Count = Haikeizu::Max_Arc + 1;
-    for (int i = 0; i <= Haikeizu::Max_Arc; ++i) {
-        h.Haikei_Arc_Style(i) = static_cast<Byte>(i % 5 == 0 ? 2 : 0);
-        h.Haikei_Arc_X(i) = static_cast<float>(i % 90) * 520.0f;
-        h.Haikei_Arc_Y(i) = static_cast<float>(i / 90) * 520.0f;
-        h.Haikei_Arc_R(i) = 150.0f + static_cast<float>(i % 4) * 100.0f;
-        h.Haikei_Arc_Start(i) = i % 2 ? 0.0f : 0.5f;
-        h.Haikei_Arc_End(i) = i % 2 ? 0.0f : 2.0f;
-        h.Haikei_Arc_Aspect(i) = 1.0f;
-    }
+    bench::Fill_Largest_Model(*p);
+    bench::With_Background(*p);
     return p;
 }
 
