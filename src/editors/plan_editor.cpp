@@ -3,6 +3,7 @@
 #include "editors/attempt.h"
 #include "editors/edit_mode.h"
 #include "editors/plan_draw.h"
+#include "editors/plan_input.h"
 #include "editors/plan_links.h"
 #include "editors/plan_marks.h"
 
@@ -146,6 +147,13 @@ void Plan_Editor::Form_Resize() {
     Disp(-1);
     Attempt([&] { Disp_Gaiku_Status(p_, p_.Cur_Floor, w_.bord()); });
     w_.drawn();
+}
+
+void Plan_Editor::Bord_MouseDown(Integer button, Integer shift, float x, float y) {
+    if (!Plan_Mouse_Down(p_, Plan_Click{button, shift, x, y})) return;
+    Attempt([&] { links::Calc_Kabe_Ryou_Silent(p_); });
+    Form_Resize();
+    p_.Ui->refresh_elevation();
 }
 
 }  // namespace tarvelo

@@ -48,6 +48,13 @@ public:
     void Moj_Hensyuu_Click();
     void COPY_Click();                    // 一括 転送
 
+    // --- input on the plan ------------------------------------------------------------
+    // A mouse-down on the plan (buttons and keys as bit sets, x in mm, y as
+    // the surface gives it): the click's action, then the common refresh of
+    // both editors (silent wall quantity, this editor's Form_Resize, the
+    // elevation editor's) unless the click lay outside the grid.
+    void Bord_MouseDown(Integer button, Integer shift, float x, float y);
+
     // --- rulers and storey button ---------------------------------------------------
     // A click at ruler coordinate x on Pic_X (y on Pic_Y) chooses that grid
     // line for the elevation editor.

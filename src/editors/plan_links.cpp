@@ -49,6 +49,14 @@ Single N_Zure(const Project& p, int d, int x, int y) { return p.Kanamono.N_Zure(
 Integer Gaiku_Out_Flag(const Project& p, int x, int y) { return p.Kanamono.Gaiku_Out_Flag(x, y); }
 Integer Kanamono_Code(const Project& p, int fl, int x, int y) { return p.Kanamono.Kanamono(fl, x, y); }
 
+void Pick_Grid_Point(const Project& p, Single x, Single y, Integer& ix, Integer& iy) {
+    tarvelo::Pick_Grid_Point(p, x, y, ix, iy);
+}
+
+void Pick_Kabe(const Project& p, Single x, Single y, Integer& dir, Integer& line, Integer& span) {
+    tarvelo::Pick_Kabe(p, x, y, dir, line, span);
+}
+
 void Rotate_Point(Single x1, Single y1, Single& x2, Single& y2, Single angle) {
     tarvelo::Rotate_Point(x1, y1, x2, y2, angle);
 }

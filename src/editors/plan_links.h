@@ -46,6 +46,10 @@ Integer Gaiku_Out_Flag(const Project& p, int x, int y);
 Integer Kanamono_Code(const Project& p, int fl, int x, int y);
 
 // --- geometry ----------------------------------------------------------------------
+// The grid point, and the wall span, nearest to a plan position (x in mm,
+// y as the drawing surface gives it), within the grid lines in use.
+void Pick_Grid_Point(const Project& p, Single x, Single y, Integer& ix, Integer& iy);
+void Pick_Kabe(const Project& p, Single x, Single y, Integer& dir, Integer& line, Integer& span);
 // Rotates (x2, y2) about (x1, y1) counter-clockwise by angle (radians).
 void Rotate_Point(Single x1, Single y1, Single& x2, Single& y2, Single angle);
 

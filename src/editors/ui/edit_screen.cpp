@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "editors/edit_mode.h"
+#include "editors/plan_input.h"
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
@@ -36,6 +37,23 @@ protected:
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The buttons held and the keys held with a mouse event, as the plan input takes them.
+Integer Button_Bits(Qt::MouseButtons b) {
+    int bits = 0;
+    if (b & Qt::LeftButton) bits |= Button_Left;
+    if (b & Qt::RightButton) bits |= Button_Right;
+    if (b & Qt::MiddleButton) bits |= Button_Middle;
+    return static_cast<Integer>(bits);
+}
+
+Integer Key_Bits(Qt::KeyboardModifiers m) {
+    int bits = 0;
+    if (m & Qt::ShiftModifier) bits |= Key_Shift;
+    if (m & Qt::ControlModifier) bits |= Key_Ctrl;
+    if (m & Qt::AltModifier) bits |= Key_Alt;
+    return static_cast<Integer>(bits);
+}
 
 }  // namespace
 
@@ -71,6 +89,14 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
     };
     button->on_release = [this] {
         editor_.Command1_MouseUp();
+        Show_Status();
+    };
+    bord_->on_press = [this](QMouseEvent* e) {
+        Surface& s = bord_->surface();
+        const float x = s.to_user_x(e->position().x());
+        const float y = s.to_user_y(e->position().y());
+        editor_.Bord_MouseDown(Button_Bits(e->buttons() | e->button()), Key_Bits(e->modifiers()), x, y);
+        bord_->finish();
         Show_Status();
     };
     pic_x_->on_press = [this](QMouseEvent* e) {

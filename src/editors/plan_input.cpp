@@ -1,0 +1,214 @@
+#include "editors/plan_input.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+
+#include "editors/plan_links.h"
+
+namespace tarvelo {
+
+namespace {
+
+int Other_Floor(int fl) { return fl + 1 == 2 ? 0 : fl + 1; }
+
+// Wall span k on line `line` of direction dir of storey fl.
+Integer& Span(Project& p, int fl, int dir, int line, int k) {
+    return dir == 0 ? p.Kabe(fl, 0, k, line) : p.Kabe(fl, 1, line, k);
+}
+
+// Column at position k on line `line`, for spans of direction dir.
+Integer Column_On(const Project& p, int fl, int dir, int line, int k) {
+    return dir == 0 ? p.Hashira(fl, k, line) : p.Hashira(fl, line, k);
+}
+
+// Brace side flipped: rows 1..9 and 11..19 swap; an opening or a general wall
+// has no side and keeps its code.
+Integer Flipped(Integer c) {
+    if (c < 0) return c;
+    int f = c + 10;
+    if (f >= 20) f -= 20;
+    return static_cast<Integer>(f);
+}
+
+// Column input: the current column type, or a removal with the right button.
+void Column_Input(Project& p, const Plan_Click& c) {
+    Integer i = 0, j = 0;
+    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    Integer m = p.Cur_Hashira_Type;
+    links::Save_Undo(p);
+    if (c.button == Button_Right) m = Hashira_None;
+    if (m == Hashira_Toosi) {
+        // A through column stands on both storeys.
+        p.Hashira(0, i, j) = Hashira_Toosi;
+        p.Hashira(1, i, j) = Hashira_Toosi;
+        return;
+    }
+    const int fl = p.Cur_Floor;
+    p.Hashira(fl, i, j) = m;
+    // What is left of a through column on the other storey is an ordinary column.
+    const int other = Other_Floor(fl);
+    if (p.Hashira(other, i, j) == Hashira_Toosi) p.Hashira(other, i, j) = Hashira_Kuda;
+}
+
+// Automatic input: the run between the nearest columns on both sides of the
+// span under the pointer.
+void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
+    Integer dir = 0, line = 0, h = 0;
+    links::Pick_Kabe(p, c.x, c.y, dir, line, h);
+    const int fl = p.Cur_Floor;
+    const int last = dir == 0 ? p.Grid_NX : p.Grid_NY;
+
+    int lo = 0;
+    for (int k = h - 1; k >= 0; --k)
+        if (Column_On(p, fl, dir, line, k) > 0) {
+            lo = k;
+            break;
+        }
+    int hi = 0;
+    for (int k = h; k <= last; ++k)
+        if (Column_On(p, fl, dir, line, k) > 0) {
+            hi = k;
+            break;
+        }
+    // No column ahead: the run goes on to the last line. A run starting at
+    // line 0 finds no end this way and stays empty.
+    if (lo != 0 && hi == 0) hi = last;
+
+    Integer m = p.Cur_Kabe_Type;
+    if (m >= 0) {
+        Single d_lo = 0, d_hi = 0;
+        if (dir == 0) {
+            d_lo = std::fabs(p.Grid_X(lo) - c.x);
+            d_hi = std::fabs(p.Grid_X(hi) - c.x);
+        } else {
+            d_lo = std::fabs(Flip_Y(p, p.Grid_Y(lo)) - c.y);
+            d_hi = std::fabs(Flip_Y(p, p.Grid_Y(hi)) - c.y);
+        }
+        // The brace foot goes to the end nearer the click; a tie keeps the lower end.
+        if (d_hi < d_lo) m = static_cast<Integer>(m + 10);
+    }
+    if (c.button == Button_Right) m = 0;
+    if (mode == 20) m = Kabe_Opening;
+    if (mode == 22) m = Kabe_General;
+
+    links::Save_Undo(p);
+    const bool flip = c.button == Button_Middle || c.shift == Key_Shift;
+    for (int k = lo + 1; k <= hi; ++k) {
+        Integer& span = Span(p, fl, dir, line, k);
+        if (!flip) {
+            span = m;
+            continue;
+        }
+        // An empty span ends the flipping; what was flipped before it stays.
+        if (span == 0) break;
+        span = Flipped(span);
+    }
+}
+
+// The run between a pending first point (ix, iy) and the grid point (i, j),
+// along X on the first point's Y line when it is more across than along,
+// else along Y on its X line. `m` is the code when the first point has the
+// higher index and `m_low` when it has the lower one. The end points get an
+// ordinary column where there is none; (ix, iy) keep the sorted ends.
+void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, Integer m, Integer m_low) {
+    const int di = std::abs(i - ix);
+    const int dj = std::abs(j - iy);
+    links::Save_Undo(p);
+    const int fl = p.Cur_Floor;
+    if (dj < di) {
+        Sort_Pair(i, ix, m, m_low);
+        for (int k = i + 1; k <= ix; ++k) p.Kabe(fl, 0, k, iy) = m;
+        if (p.Hashira(fl, i, iy) == Hashira_None) p.Hashira(fl, i, iy) = Hashira_Kuda;
+        if (p.Hashira(fl, ix, iy) == Hashira_None) p.Hashira(fl, ix, iy) = Hashira_Kuda;
+    } else {
+        Sort_Pair(j, iy, m, m_low);
+        for (int k = j + 1; k <= iy; ++k) p.Kabe(fl, 1, ix, k) = m;
+        if (p.Hashira(fl, ix, j) == Hashira_None) p.Hashira(fl, ix, j) = Hashira_Kuda;
+        if (p.Hashira(fl, ix, iy) == Hashira_None) p.Hashira(fl, ix, iy) = Hashira_Kuda;
+    }
+}
+
+// Two-point wall: the brace foot at the first point's end.
+void Two_Point_Wall(Project& p, const Plan_Click& c) {
+    Integer i = 0, j = 0;
+    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    if (p.Pt1_Set == 0) {
+        p.Pt1_IX = i;
+        p.Pt1_IY = j;
+        p.Pt1_Set = 1;
+        return;
+    }
+    const Integer t = p.Cur_Kabe_Type;
+    // An opening or general wall chosen in the elevation editor has no side.
+    const Integer m = t >= 0 ? static_cast<Integer>(t + 10) : t;
+    Two_Point_Run(p, i, j, p.Pt1_IX, p.Pt1_IY, m, t);
+    p.Pt1_Set = 0;
+}
+
+// Two-point opening (mode 21) or general wall (mode 23).
+void Two_Point_Madori(Project& p, const Plan_Click& c, int mode) {
+    Integer i = 0, j = 0;
+    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    if (p.Pt2_Set == 0) {
+        p.Pt2_IX = i;
+        p.Pt2_IY = j;
+        p.Pt2_Set = 1;
+        return;
+    }
+    const Integer m = mode == 23 ? Kabe_General : Kabe_Opening;
+    Two_Point_Run(p, i, j, p.Pt2_IX, p.Pt2_IY, m, m);
+    p.Pt2_Set = 0;
+}
+
+void Wall_Input(Project& p, const Plan_Click& c, int mode) {
+    const int k = p.Kabe_Inp_Method * 10 + c.button;
+    if ((k >= 0 && k <= 9) || (k >= 12 && k <= 14))
+        Automatic_Input(p, c, mode);
+    else if (k == 11)
+        Two_Point_Wall(p, c);
+    // The two-point method with the middle and another button does nothing.
+}
+
+}  // namespace
+
+bool In_Click_Window(const Project& p, Single x, Single y) {
+    return p.Grid_X(0) - 500.0f <= x && x <= p.Grid_X(p.Grid_NX) + 500.0f &&  //
+           p.Grid_Y(0) - 500.0f <= y && y <= p.Grid_Y(p.Grid_NY) + 500.0f;
+}
+
+int Effective_Mode(int edit_mode, Integer button, Integer shift) {
+    int mode = edit_mode;
+    if (button == Button_Middle || shift == Key_Shift) mode = 1;
+    if (button == Button_Right && (mode == 20 || mode == 21 || mode == 22)) mode = 1;
+    return mode;
+}
+
+bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
+    p.Down_X = c.x;
+    p.Down_Y = c.y;
+    p.Band_X = c.x;
+    p.Band_Y = c.y;
+    try {
+        if (!In_Click_Window(p, c.x, c.y)) return false;
+    } catch (const std::exception&) {
+        return false;  // a grid count outside the tables: nothing to pick
+    }
+    const int mode = Effective_Mode(p.Edit_Mode, c.button, c.shift);
+    // A failure ends the action where it stands; what it wrote stays and the
+    // common refresh follows.
+    try {
+        switch (mode) {
+            case 0: Column_Input(p, c); break;
+            case 1: case 20: case 22: Wall_Input(p, c, mode); break;
+            case 21: case 23: Two_Point_Madori(p, c, mode); break;
+            // The outer zone, module-grid, background and room actions join
+            // here with their inputs; until then they only refresh.
+            default: break;
+        }
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+}  // namespace tarvelo
