@@ -13,8 +13,11 @@ namespace tarvelo {
 
 // An Integer as text without blanks: "0", "12", "-1".
 std::string Plain_Integer(long v);
-// A Single as text without blanks, a zero before the point, at most seven
-// significant digits: "0", "0.5", "-12.5", "455.5", "1E-05", "1.234568E+07".
+// A Single as the program shows it: text without blanks, a zero before the
+// point, seven significant digits: "0", "0.5", "-12.5", "1E-05", "26.56".
+std::string Shown_Single(float v);
+// The same, with the extra digits (at most nine) that the rare value needs
+// to read back exactly; what the files store.
 std::string Plain_Single(float v);
 // The print layout: a blank (or "-") in the sign's place, the digits, a
 // trailing blank; a Single without the zero before the point: " 1 ", " .65 ".

@@ -125,3 +125,12 @@ TEST_F(Transfer, EachWriteRunsTheBoxRuleWithTheRealTimeCheck) {
     EXPECT_TRUE(hooks.log.empty());
     EXPECT_EQ(p->Koushin_Flag, 0);
 }
+
+TEST_F(Transfer, ASumIsWrittenAsTheProgramShowsASingle) {
+    // 13.28 + 13.28 in Single lands a bit off 26.56; the box shows 26.56.
+    auto fresh = test::New_Project(&hooks);
+    fresh->Mituke_Sum(0, 1) = 13.28f + 13.28f + 0.0000019f;
+    hooks.answers = {Answer::Yes};
+    EXPECT_TRUE(Transfer_Mituke(*fresh, 0));
+    EXPECT_EQ(fresh->Gaiyou.MitukeMenseki(2), "26.56");
+}
