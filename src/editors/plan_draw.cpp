@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "editors/attempt.h"
+#include "model/attempt.h"
 #include "model/numbers.h"
 #include "model/text.h"
 

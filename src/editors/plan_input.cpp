@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "model/attempt.h"
 #include "editors/plan_links.h"
 
 namespace tarvelo {
@@ -189,15 +190,13 @@ bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
     p.Down_Y = c.y;
     p.Band_X = c.x;
     p.Band_Y = c.y;
-    try {
-        if (!In_Click_Window(p, c.x, c.y)) return false;
-    } catch (const std::exception&) {
-        return false;  // a grid count outside the tables: nothing to pick
-    }
+    // A grid count outside the tables leaves nothing to pick.
+    bool inside = false;
+    if (!Attempt([&] { inside = In_Click_Window(p, c.x, c.y); }) || !inside) return false;
     const int mode = Effective_Mode(p.Edit_Mode, c.button, c.shift);
     // A failure ends the action where it stands; what it wrote stays and the
     // common refresh follows.
-    try {
+    Attempt([&] {
         switch (mode) {
             case 0: Column_Input(p, c); break;
             case 1: case 20: case 22: Wall_Input(p, c, mode); break;
@@ -206,8 +205,7 @@ bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
             // here with their inputs; until then they only refresh.
             default: break;
         }
-    } catch (const std::exception&) {
-    }
+    });
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "editors/attempt.h"
+#include "model/attempt.h"
 #include "editors/plan_links.h"
 #include "model/numbers.h"
 #include "model/text.h"

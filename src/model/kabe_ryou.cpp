@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "model/attempt.h"
 #include "model/geometry.h"
 #include "model/numbers.h"
 
@@ -17,14 +18,6 @@ struct Calc_Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Runs one statement and skips it when it meets an index outside its table.
-template <typename F>
-void Skip_On_Error(F f) {
-    try {
-        f();
-    } catch (const Index_Error&) {
-    }
-}
 
 Single Checked(Single v) {
     if (!std::isfinite(v)) throw Calc_Failure("overflow");
@@ -186,9 +179,9 @@ void Calc_Zone_Lines(Project& p, int fl) {
     auto& r = p.Kabe_Ryou;
     int xmin = 100, xmax = -1, ymin = 100, ymax = -1;
     int n = 0;
-    Skip_On_Error([&] { n = p.Gaiku_N(fl); });
+    Attempt([&] { n = p.Gaiku_N(fl); });
     for (int k = 0; k < n; ++k) {
-        Skip_On_Error([&] {
+        Attempt([&] {
             const int x = p.Gaiku_X(fl, k);
             const int y = p.Gaiku_Y(fl, k);
             if (x < xmin) xmin = x;
@@ -198,18 +191,18 @@ void Calc_Zone_Lines(Project& p, int fl) {
         });
     }
     Single qx = 0.0f, qy = 0.0f;
-    Skip_On_Error([&] { qx = (p.Grid_X(xmax) - p.Grid_X(xmin)) / 4.0f; });
-    Skip_On_Error([&] { r.Zone_X1(fl) = p.Grid_X(xmin) + qx; });
-    Skip_On_Error([&] { r.Zone_X2(fl) = p.Grid_X(xmax) - qx; });
-    Skip_On_Error([&] { qy = (p.Grid_Y(ymax) - p.Grid_Y(ymin)) / 4.0f; });
-    Skip_On_Error([&] { r.Zone_Y1(fl) = p.Grid_Y(ymin) + qy; });
-    Skip_On_Error([&] { r.Zone_Y2(fl) = p.Grid_Y(ymax) - qy; });
+    Attempt([&] { qx = (p.Grid_X(xmax) - p.Grid_X(xmin)) / 4.0f; });
+    Attempt([&] { r.Zone_X1(fl) = p.Grid_X(xmin) + qx; });
+    Attempt([&] { r.Zone_X2(fl) = p.Grid_X(xmax) - qx; });
+    Attempt([&] { qy = (p.Grid_Y(ymax) - p.Grid_Y(ymin)) / 4.0f; });
+    Attempt([&] { r.Zone_Y1(fl) = p.Grid_Y(ymin) + qy; });
+    Attempt([&] { r.Zone_Y2(fl) = p.Grid_Y(ymax) - qy; });
 
     for (int z = 0; z <= 3; ++z) {
         for (int k = 0; k < n; ++k) {
-            Skip_On_Error([&] { r.Zone_Poly_X(z, k) = p.Grid_X(p.Gaiku_X(fl, k)); });
-            Skip_On_Error([&] { r.Zone_Poly_Y(z, k) = p.Grid_Y(p.Gaiku_Y(fl, k)); });
-            Skip_On_Error([&] {
+            Attempt([&] { r.Zone_Poly_X(z, k) = p.Grid_X(p.Gaiku_X(fl, k)); });
+            Attempt([&] { r.Zone_Poly_Y(z, k) = p.Grid_Y(p.Gaiku_Y(fl, k)); });
+            Attempt([&] {
                 switch (z) {
                     case Zone_No::X1:
                         if (r.Zone_Poly_Y(z, k) > r.Zone_Y1(fl)) r.Zone_Poly_Y(z, k) = r.Zone_Y1(fl);

@@ -1,9 +1,10 @@
 #pragma once
-// Drawing and refresh steps that go on past a failing statement.
+// Steps that go on past a failing statement.
 //
-// The plan redraw attempts each statement on its own: an index outside a
-// table, or any other failure of one statement, loses only that statement's
-// drawing, and the redraw carries on with the next.
+// Where a routine attempts each statement on its own (the plan redraw, the
+// zone lines of the wall quantity, an editor's click), an index outside a
+// table, or any other failure of one statement, loses only that statement,
+// and the routine carries on with the next.
 
 #include <exception>
 #include <utility>
