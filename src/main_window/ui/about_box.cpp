@@ -11,27 +11,12 @@
 #include <QVBoxLayout>
 
 #include "platform/painter_surface.h"
+#include "main_window/ui/styled_label.h"
 #include "model/program_version.h"
 #include "platform/system_facts.h"
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
-
-namespace {
-
-QLabel* Styled(const QString& text, double points, bool bold, QColor colour) {
-    auto* l = new QLabel(text);
-    QFont f(Substitute_Font("ＭＳ Ｐゴシック"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-    return l;
-}
-
-}  // namespace
 
 QString About_Version_Text(int major, int minor, int revision) {
     return QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3").arg(major).arg(minor).arg(revision);
@@ -54,11 +39,11 @@ About_Box::About_Box(Project& p, QWidget* owner)
     icon->setFixedSize(40, 40);
     icon->setAlignment(Qt::AlignCenter);
 
-    title_ = Styled(QStringLiteral("木造構造計算システム"), 14.25, true, QColor(0, 192, 0));
-    product_ = Styled(QStringLiteral("Tarvelo"), 12, true, QColor(0, 255, 0));
-    version_ = Styled(About_Version_Text(Version_Major, Version_Minor, Version_Revision), 11.25, false,
+    title_ = Styled_Label(QStringLiteral("木造構造計算システム"), 14.25, true, QColor(0, 192, 0));
+    product_ = Styled_Label(QStringLiteral("Tarvelo"), 12, true, QColor(0, 255, 0));
+    version_ = Styled_Label(About_Version_Text(Version_Major, Version_Minor, Version_Revision), 11.25, false,
                       QColor(0, 128, 128));
-    description_ = Styled(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの説明\n\n"
+    description_ = Styled_Label(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの説明\n\n"
                                          "  在来木造建物の筋違，バランス，金物の検討が簡単にでき\n"
                                          "  構造計算書として出力します。"),
                           9, false, QColor(0, 128, 0));

@@ -12,6 +12,7 @@
 
 #include "main_window/start_stop.h"
 #include "platform/painter_surface.h"
+#include "main_window/ui/styled_label.h"
 #include "model/program_version.h"
 #include "platform/system_facts.h"
 #include "platform/window_geometry.h"
@@ -21,14 +22,7 @@ namespace tarvelo {
 namespace {
 
 QLabel* Make_Label(const QString& text, double points, QColor color) {
-    auto* label = new QLabel(text);
-    QFont font(Substitute_Font("ＭＳ Ｐゴシック"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
+    QLabel* label = Styled_Label(text, points, true, color);
     label->setAlignment(Qt::AlignCenter);
     // Clicks reach the splash itself.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
