@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "model/ui_hooks.h"
+#include "support/scripted_inputs.h"
 
 namespace tarvelo::test {
 
 // Short names of the overview boxes, as the log writes them.
 const char* Box_Name(Overview_Box box);
 
-class Recording_Hooks : public Ui_Hooks {
+class Recording_Hooks : public Ui_Hooks, public Scripted_Inputs {
 public:
     std::vector<std::string> log;
     // Answers given to question(), first to last; the default answer when empty.
@@ -39,19 +40,10 @@ public:
         messages.push_back(title + "|" + text);
     }
     Answer question(const std::string& text, const std::string& title, bool, Answer def) override;
-    // Answers given to input_box(), first to last (nullopt is a cancel); a
-    // cancel when empty. Each box is logged as "title|prompt".
-    std::deque<std::optional<std::string>> inputs;
-    std::vector<std::string> input_boxes;
-    std::vector<std::string> input_defaults;  // the default text of each box
+    // Input boxes are answered from the script of Scripted_Inputs.
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override {
-        input_boxes.push_back(title + "|" + prompt);
-        input_defaults.push_back(default_text);
-        if (inputs.empty()) return std::nullopt;
-        auto a = inputs.front();
-        inputs.pop_front();
-        return a;
+        return next_input(prompt, title, default_text);
     }
     void show_module_grid() override { log.push_back("module_grid"); }
     void plan_wall_type_click(int i) override { log.push_back("wall_type:" + std::to_string(i)); }

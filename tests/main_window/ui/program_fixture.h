@@ -12,10 +12,11 @@
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/program_windows.h"
 #include "main_window/ui/startup.h"
+#include "support/scripted_inputs.h"
 
 namespace tarvelo::test {
 
-class Scripted_Boxes : public Message_Boxes {
+class Scripted_Boxes : public Message_Boxes, public Scripted_Inputs {
 public:
     std::deque<Answer> answers;          // first to last; the default answer when empty
     std::vector<std::string> questions;  // "title|text"
@@ -30,17 +31,9 @@ public:
         answers.pop_front();
         return a;
     }
-    std::deque<std::optional<std::string>> inputs;  // nullopt is a cancel; a cancel when empty
-    std::vector<std::string> input_boxes;           // "title|prompt"
-    std::vector<std::string> input_defaults;        // the default text of each box
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& default_text) override {
-        input_boxes.push_back(title + "|" + prompt);
-        input_defaults.push_back(default_text);
-        if (inputs.empty()) return std::nullopt;
-        auto a = inputs.front();
-        inputs.pop_front();
-        return a;
+        return next_input(prompt, title, default_text);
     }
 };
 
