@@ -181,6 +181,9 @@ void Fast_Raster::xor_polygon(const QPolygonF& pts, std::uint32_t rgb, bool outl
     }
     double top = pts[0].y(), bottom = pts[0].y();
     for (const QPointF& q : pts) top = std::min(top, q.y()), bottom = std::max(bottom, q.y());
+    // Clamped before the conversion, so a far-off point cannot overflow an int.
+    top = std::clamp(top, -1.0, static_cast<double>(h_));
+    bottom = std::clamp(bottom, -1.0, static_cast<double>(h_));
     const int y_from = std::max(0, Floor_Int(top)), y_to = std::min(h_ - 1, Floor_Int(bottom) + 1);
     std::vector<double> xs;
     std::size_t e = 0;
@@ -219,7 +222,7 @@ void Fast_Raster::xor_polygon(const QPolygonF& pts, std::uint32_t rgb, bool outl
 void Fast_Raster::ellipse(int x, int y, int w, int h, std::uint32_t rgb, bool xor_mode) {
     if (!bits_ || w <= 0 || h <= 0) return;
     // Far outside the image: nothing to draw.
-    if (x > w_ || y > h_ || x + w < 0 || y + h < 0) return;
+    if (x > w_ || y > h_ || static_cast<long long>(x) + w < 0 || static_cast<long long>(y) + h < 0) return;
     const long long a = w / 2, b = h / 2;
     const int cx = x + static_cast<int>(a), cy = y + static_cast<int>(b);
     // The four mirror images of (px, py), each pixel once (XOR needs that).
