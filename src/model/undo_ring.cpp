@@ -19,6 +19,26 @@ std::int16_t Wrap(int slot) {
 
 int Room_Limit(int count) { return count < 0 ? 0 : count > 101 ? 101 : count; }
 
+// The outer zones (all 51 vertex slots), walls and columns (lines 0..50) of
+// both storeys, from a project into a snapshot or back.
+template <typename To, typename From>
+void Copy_Plan(To& to, const From& from) {
+    for (int fl = 0; fl <= 1; ++fl) {
+        to.Gaiku_N(fl) = from.Gaiku_N(fl);
+        for (int v = 0; v <= 50; ++v) {
+            to.Gaiku_X(fl, v) = from.Gaiku_X(fl, v);
+            to.Gaiku_Y(fl, v) = from.Gaiku_Y(fl, v);
+        }
+        for (int i = 0; i <= 50; ++i) {
+            for (int j = 0; j <= 50; ++j) {
+                to.Kabe(fl, 0, i, j) = from.Kabe(fl, 0, i, j);
+                to.Kabe(fl, 1, i, j) = from.Kabe(fl, 1, i, j);
+                to.Hashira(fl, i, j) = from.Hashira(fl, i, j);
+            }
+        }
+    }
+}
+
 // The rooms in use of both storeys, from a project into a snapshot or back.
 template <typename To, typename From>
 void Copy_Rooms(To& to, const From& from) {
@@ -50,20 +70,7 @@ void Store(const Project& p, Undo_Snapshot& s) {
     Copy_Rooms(s, p);
     s.Moju_X = p.Moju_X;
     s.Moju_Y = p.Moju_Y;
-    for (int fl = 0; fl <= 1; ++fl) {
-        s.Gaiku_N(fl) = p.Gaiku_N(fl);
-        for (int v = 0; v <= 50; ++v) {
-            s.Gaiku_X(fl, v) = p.Gaiku_X(fl, v);
-            s.Gaiku_Y(fl, v) = p.Gaiku_Y(fl, v);
-        }
-        for (int i = 0; i <= 50; ++i) {
-            for (int j = 0; j <= 50; ++j) {
-                s.Kabe(fl, 0, i, j) = p.Kabe(fl, 0, i, j);
-                s.Kabe(fl, 1, i, j) = p.Kabe(fl, 1, i, j);
-                s.Hashira(fl, i, j) = p.Hashira(fl, i, j);
-            }
-        }
-    }
+    Copy_Plan(s, p);
     const Tatemono_Gaiyou& g = p.Gaiyou;
     s.Title_Jimusyo = g.Title_Jimusyo;
     s.Title_Sekkeisya = g.Title_Sekkeisya;
@@ -109,20 +116,7 @@ void Restore(Project& p, const Undo_Snapshot& s) {
         p.Lists.Grid1(r, 1) = Plain_Single(p.Moju_X(r));
         p.Lists.Grid1(r, 2) = Plain_Single(p.Moju_Y(r));
     }
-    for (int fl = 0; fl <= 1; ++fl) {
-        p.Gaiku_N(fl) = s.Gaiku_N(fl);
-        for (int v = 0; v <= 50; ++v) {
-            p.Gaiku_X(fl, v) = s.Gaiku_X(fl, v);
-            p.Gaiku_Y(fl, v) = s.Gaiku_Y(fl, v);
-        }
-        for (int i = 0; i <= 50; ++i) {
-            for (int j = 0; j <= 50; ++j) {
-                p.Kabe(fl, 0, i, j) = s.Kabe(fl, 0, i, j);
-                p.Kabe(fl, 1, i, j) = s.Kabe(fl, 1, i, j);
-                p.Hashira(fl, i, j) = s.Hashira(fl, i, j);
-            }
-        }
-    }
+    Copy_Plan(p, s);
     Set_Overview_Text(p, Overview_Box::Title_Jimusyo, 0, s.Title_Jimusyo);
     Set_Overview_Text(p, Overview_Box::Title_Sekkeisya, 0, s.Title_Sekkeisya);
     Set_Overview_Text(p, Overview_Box::Title, 0, s.Title);

@@ -11,6 +11,7 @@
 
 #include "editors/edit_mode.h"
 #include "editors/plan_input.h"
+#include "model/calc_fixture.h"
 #include "model/file_items.h"
 #include "model/geometry.h"
 #include "model/init_data.h"
@@ -169,31 +170,15 @@ private:
         At(8, 5);
     }
 
-    static void Zone(Project& p, int fl, std::initializer_list<std::pair<int, int>> vertices) {
-        int k = 0;
-        for (auto [x, y] : vertices) {
-            p.Gaiku_X(fl, k) = static_cast<Integer>(x);
-            p.Gaiku_Y(fl, k) = static_cast<Integer>(y);
-            ++k;
-        }
-        p.Gaiku_N(fl) = static_cast<Integer>(k);
-    }
-
     void Room(int fl, const char* name, int type, int x1, int y1, int x2, int y2) {
-        const int r = p_.Room_Count(fl);
-        p_.Room_Name(fl, r) = name;
-        p_.Room_Type(fl, r) = static_cast<Integer>(type);
-        p_.Room_X1(fl, r) = static_cast<Integer>(x1);
-        p_.Room_Y1(fl, r) = static_cast<Integer>(y1);
-        p_.Room_X2(fl, r) = static_cast<Integer>(x2);
-        p_.Room_Y2(fl, r) = static_cast<Integer>(y2);
-        p_.Room_Count(fl) = static_cast<Integer>(r + 1);
+        p_.Room_Name(fl, p_.Room_Count(fl)) = name;
+        Add_Room(p_, fl, type, x1, y1, x2, y2);
     }
 
     void Zones_And_Rooms() {
         // Outer zones, entered anticlockwise and put in order as the editor does.
-        Zone(p_, 0, {{0, 0}, {12, 0}, {12, 9}, {0, 9}});
-        Zone(p_, 1, {{0, 0}, {0, 9}, {8, 9}, {8, 0}});
+        Set_Outline(p_, 0, {{0, 0}, {12, 0}, {12, 9}, {0, 9}});
+        Set_Outline(p_, 1, {{0, 0}, {0, 9}, {8, 9}, {8, 0}});
         for (int fl = 0; fl <= 1; ++fl) {
             const Single area = Normalize_Gaiku(p_, fl);
             Set_Overview_Text(p_, Overview_Box::YukaMenseki, fl, Plain_Single(area));
