@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "largest_model.h"
-#include "model/chokka.h"
-#include "model/hensin.h"
-#include "model/kanamono.h"
+#include "calc/chokka.h"
+#include "calc/hensin.h"
+#include "calc/kanamono.h"
 
 using namespace tarvelo;
 

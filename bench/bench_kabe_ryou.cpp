@@ -3,7 +3,7 @@
 // point and a wall on every span, so every span is a run of its own.
 #include <benchmark/benchmark.h>
 
-#include "model/kabe_ryou.h"
+#include "calc/kabe_ryou.h"
 
 using namespace tarvelo;
 

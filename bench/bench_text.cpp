@@ -1,8 +1,8 @@
 // Text measurement runs for every character of every report page.
 #include <benchmark/benchmark.h>
 
-#include "model/numbers.h"
-#include "model/text_output.h"
+#include "base/numbers.h"
+#include "draw/text_output.h"
 
 using namespace tarvelo;
 

@@ -8,9 +8,9 @@
 
 #include "model/init_data.h"
 #include "model/project.h"
-#include "model/project_file_read.h"
-#include "model/project_file_write.h"
-#include "model/settings_store.h"
+#include "files/project_file_read.h"
+#include "files/project_file_write.h"
+#include "ports/settings_store.h"
 
 namespace {
 

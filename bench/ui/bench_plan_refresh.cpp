@@ -20,7 +20,7 @@
 #include "editors/edit_mode.h"
 #include "model/init_data.h"
 #include "largest_model.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 #include "platform/painter_surface.h"
 
 using namespace tarvelo;

@@ -1,7 +1,7 @@
 #include "editors/edit_mode.h"
 
 #include "editors/plan_links.h"
-#include "model/numbers.h"
+#include "base/numbers.h"
 
 namespace tarvelo {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "model/project.h"
-#include "model/surface.h"
+#include "draw/surface.h"
 
 namespace tarvelo {
 

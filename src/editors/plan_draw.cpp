@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "model/attempt.h"
-#include "model/numbers.h"
-#include "model/text.h"
+#include "base/attempt.h"
+#include "base/numbers.h"
+#include "base/text.h"
 
 namespace tarvelo {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/project.h"
-#include "model/surface.h"
+#include "draw/surface.h"
 
 namespace tarvelo {
 

@@ -1,6 +1,6 @@
 #include "editors/plan_editor.h"
 
-#include "model/attempt.h"
+#include "base/attempt.h"
 #include "editors/edit_mode.h"
 #include "editors/plan_draw.h"
 #include "editors/plan_input.h"

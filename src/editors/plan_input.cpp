@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "model/attempt.h"
+#include "base/attempt.h"
 #include "editors/plan_links.h"
 
 namespace tarvelo {

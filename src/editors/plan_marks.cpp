@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/attempt.h"
+#include "base/attempt.h"
 #include "editors/plan_links.h"
-#include "model/numbers.h"
-#include "model/text.h"
+#include "base/numbers.h"
+#include "base/text.h"
 
 namespace tarvelo {
 

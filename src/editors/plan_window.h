@@ -3,7 +3,7 @@
 // gives the window's drawing surfaces. Sizes are window units (twips, 15 to a
 // pixel), as the window reports them.
 
-#include "model/surface.h"
+#include "draw/surface.h"
 
 namespace tarvelo {
 

@@ -6,7 +6,7 @@
 // (Set_D_Chk, Set_Rt_Chk, Set_Chk_Size).
 
 #include "model/project.h"
-#include "model/color_dialog.h"
+#include "ports/color_dialog.h"
 
 namespace tarvelo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/init_data.h"
-#include "model/numbers.h"
+#include "base/numbers.h"
 
 namespace tarvelo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 namespace tarvelo {
 

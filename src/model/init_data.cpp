@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "model/numbers.h"
+#include "base/numbers.h"
 #include "model/overview.h"
 
 namespace tarvelo {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 namespace tarvelo {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/kabe_ryou.h"
-#include "model/numbers.h"
+#include "calc/kabe_ryou.h"
+#include "base/numbers.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cctype>
 
-#include "model/file_items.h"
-#include "model/kabe_ryou.h"
-#include "model/numbers.h"
+#include "files/file_items.h"
+#include "calc/kabe_ryou.h"
+#include "base/numbers.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/file_items.h"
-#include "model/numbers.h"
+#include "files/file_items.h"
+#include "base/numbers.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "model/kabe_ryou.h"
-#include "model/numbers.h"
+#include "calc/kabe_ryou.h"
+#include "base/numbers.h"
 
 namespace tarvelo {
 

@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "model/chokka_result.h"
-#include "model/hensin_result.h"
-#include "model/kabe_ryou_result.h"
-#include "model/kanamono_result.h"
-#include "model/surface.h"
-#include "model/table.h"
-#include "model/ui_hooks.h"
+#include "calc/chokka_result.h"
+#include "calc/hensin_result.h"
+#include "calc/kabe_ryou_result.h"
+#include "calc/kanamono_result.h"
+#include "draw/surface.h"
+#include "base/table.h"
+#include "ports/ui_hooks.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {

@@ -1,7 +1,7 @@
 #include "model/undo_ring.h"
 
-#include "model/file_items.h"
-#include "model/numbers.h"
+#include "files/file_items.h"
+#include "base/numbers.h"
 #include "model/overview.h"
 #include "model/project.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "model/ui_hooks.h"
+#include "ports/ui_hooks.h"
 
 namespace tarvelo {
 

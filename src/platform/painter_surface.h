@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "model/surface.h"
+#include "draw/surface.h"
 #include "platform/fast_raster.h"
 
 class QPaintDevice;

@@ -1,7 +1,7 @@
 #pragma once
 // The colour dialog as Qt's, over the active window.
 
-#include "model/color_dialog.h"
+#include "ports/color_dialog.h"
 
 namespace tarvelo {
 

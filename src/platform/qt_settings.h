@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 namespace tarvelo {
 

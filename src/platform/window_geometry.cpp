@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "model/numbers.h"
+#include "base/numbers.h"
 
 namespace tarvelo {
 

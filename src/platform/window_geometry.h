@@ -5,7 +5,7 @@
 #include <QSize>
 #include <string>
 
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 class QWidget;
 

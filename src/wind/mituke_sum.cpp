@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "model/file_items.h"
-#include "model/numbers.h"
+#include "files/file_items.h"
+#include "base/numbers.h"
 #include "model/overview.h"
-#include "model/text.h"
+#include "base/text.h"
 
 namespace tarvelo {
 

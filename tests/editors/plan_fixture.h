@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editors/plan_editor.h"
-#include "model/calc_fixture.h"
+#include "calc/calc_fixture.h"
 #include "support/recording_surface.h"
 
 namespace tarvelo::test {

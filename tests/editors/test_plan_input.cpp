@@ -6,7 +6,7 @@
 #include "editors/edit_mode.h"
 #include "editors/plan_fixture.h"
 #include "editors/plan_input.h"
-#include "model/calc_fixture.h"
+#include "calc/calc_fixture.h"
 #include "model/undo_ring.h"
 
 using namespace tarvelo;

@@ -11,13 +11,13 @@
 
 #include "editors/edit_mode.h"
 #include "editors/plan_input.h"
-#include "model/calc_fixture.h"
-#include "model/file_items.h"
-#include "model/geometry.h"
+#include "calc/calc_fixture.h"
+#include "files/file_items.h"
+#include "calc/geometry.h"
 #include "model/init_data.h"
-#include "model/kabe_ryou.h"
+#include "calc/kabe_ryou.h"
 #include "model/overview.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 #include "wind/mituke_sum.h"
 
 namespace tarvelo::test {

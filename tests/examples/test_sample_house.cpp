@@ -5,11 +5,11 @@
 #include <string>
 
 #include "examples/sample_house.h"
-#include "model/chokka.h"
-#include "model/hensin.h"
-#include "model/kanamono.h"
-#include "model/project_file.h"
-#include "model/project_file_write.h"
+#include "calc/chokka.h"
+#include "calc/hensin.h"
+#include "calc/kanamono.h"
+#include "files/project_file.h"
+#include "files/project_file_write.h"
 #include "support/recording_hooks.h"
 
 using namespace tarvelo;

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "model/text_output.h"
+#include "draw/text_output.h"
 #include "platform/painter_surface.h"
 #include "platform/qt_settings.h"
 

@@ -6,7 +6,7 @@
 
 #include "model/init_data.h"
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 namespace tarvelo::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ui_hooks.h"
+#include "ports/ui_hooks.h"
 #include "support/scripted_inputs.h"
 
 namespace tarvelo::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/surface.h"
+#include "draw/surface.h"
 
 namespace tarvelo::test {
 

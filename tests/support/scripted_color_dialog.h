@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "model/color_dialog.h"
+#include "ports/color_dialog.h"
 
 namespace tarvelo::test {
 

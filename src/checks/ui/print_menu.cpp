@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "model/table.h"
+#include "base/table.h"
 #include "platform/window_geometry.h"
 
 namespace tarvelo {

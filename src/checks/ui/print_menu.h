@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 class QComboBox;
 class QRadioButton;

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 namespace tarvelo {
 

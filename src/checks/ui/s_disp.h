@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "model/project.h"
-#include "model/settings_store.h"
-#include "model/surface.h"
+#include "ports/settings_store.h"
+#include "draw/surface.h"
 
 class QScrollBar;
 class QStatusBar;

@@ -1,8 +1,8 @@
 #include "drawings/cad/jw_export_frame.h"
 
-#include "model/file_items.h"
-#include "model/kabe_ryou.h"
-#include "model/numbers.h"
+#include "files/file_items.h"
+#include "calc/kabe_ryou.h"
+#include "base/numbers.h"
 
 namespace tarvelo {
 

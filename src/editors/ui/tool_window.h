@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 namespace tarvelo {
 

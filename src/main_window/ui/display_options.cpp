@@ -13,7 +13,7 @@
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/overview_inputs.h"
 #include "main_window/ui/program_windows.h"
-#include "model/kabe_ryou.h"
+#include "calc/kabe_ryou.h"
 #include "model/overview.h"
 #include "wind/ui/form3.h"
 

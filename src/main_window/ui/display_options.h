@@ -9,7 +9,7 @@
 #include <array>
 
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 class QCheckBox;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "model/ui_hooks.h"
+#include "ports/ui_hooks.h"
 
 class QWidget;
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "main_window/ui/grid_cells.h"
-#include "model/list_files.h"
+#include "files/list_files.h"
 #include "model/list_rows.h"
 
 namespace tarvelo {

@@ -15,8 +15,8 @@
 #include "main_window/ui/about_box.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/program_windows.h"
-#include "model/kabe_ryou.h"
-#include "model/table.h"
+#include "calc/kabe_ryou.h"
+#include "base/table.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {

@@ -11,7 +11,7 @@
 #include "drawings/cad/cad_buffer.h"
 #include "main_window/main_commands.h"
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 
 class QAction;
 class QMenu;

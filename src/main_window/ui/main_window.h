@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 #include "platform/qt_color_dialog.h"
 
 class QTabWidget;

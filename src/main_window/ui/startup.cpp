@@ -8,7 +8,7 @@
 #include "main_window/ui/splash_window.h"
 #include "main_window/ui/window_hooks.h"
 #include "model/init_data.h"
-#include "model/project_file.h"
+#include "files/project_file.h"
 #include "platform/painter_surface.h"
 #include "platform/qt_settings.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/project.h"
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 #include "platform/message_boxes.h"
 
 namespace tarvelo {

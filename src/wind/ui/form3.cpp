@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/file_items.h"
+#include "files/file_items.h"
 #include "model/init_data.h"
-#include "model/numbers.h"
+#include "base/numbers.h"
 #include "platform/window_geometry.h"
 #include "wind/mituke_sum.h"
 

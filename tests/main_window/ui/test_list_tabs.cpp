@@ -13,7 +13,7 @@
 #include "main_window/ui/list_tab.h"
 #include "main_window/ui/module_tab.h"
 #include "model/init_data.h"
-#include "model/kabe_ryou.h"
+#include "calc/kabe_ryou.h"
 #include "model/overview.h"
 #include "model/undo_ring.h"
 #include "program_fixture.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QTableWidget>
 
-#include "model/settings_store.h"
+#include "ports/settings_store.h"
 #include "platform/window_geometry.h"
 #include "support/new_project.h"
 #include "support/recording_hooks.h"

@@ -1,0 +1,209 @@
+#include "base/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace tarvelo {
+
+double Val(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+    bool digits = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        num += s[i++];
+        digits = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        num += s[i++];
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            num += s[i++];
+            digits = true;
+        }
+    }
+    if (!digits) return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string ex = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex += s[j++];
+        bool exp_digits = false;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+            ex += s[j++];
+            exp_digits = true;
+        }
+        if (exp_digits) num += ex;
+    }
+    double v = std::strtod(num.c_str(), nullptr);
+    if (!std::isfinite(v)) return 0.0;
+    return v;
+}
+
+std::optional<std::int16_t> To_Integer(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    double r = std::nearbyint(v);  // the default rounding mode: half to even
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+std::int16_t To_Integer_Or(double v, std::int16_t failure) {
+    auto r = To_Integer(v);
+    return r ? *r : failure;
+}
+
+std::optional<std::int32_t> To_Long(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    double r = std::nearbyint(v);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+float Round_Half_Even(double v, int decimals) {
+    if (!std::isfinite(v)) return static_cast<float>(v);
+    double scale = std::pow(10.0, decimals);
+    double r = std::nearbyint(v * scale) / scale;
+    return static_cast<float>(r);
+}
+
+namespace {
+
+struct Pattern {
+    int int_zeros = 0;       // forced integer digits
+    bool separators = false; // "," in the integer part
+    int dec_zeros = 0;       // forced decimals
+    int dec_hashes = 0;      // optional decimals
+    bool percent = false;
+};
+
+Pattern Parse_Pattern(std::string_view p) {
+    Pattern r;
+    bool in_dec = false;
+    for (char c : p) {
+        if (c == '.') in_dec = true;
+        else if (c == '%') r.percent = true;
+        else if (c == ',' && !in_dec) r.separators = true;
+        else if (c == '0') (in_dec ? r.dec_zeros : r.int_zeros)++;
+        else if (c == '#' && in_dec) r.dec_hashes++;
+    }
+    return r;
+}
+
+// Decimal digits of |v| rounded half away from zero to `decimals` places,
+// starting from its decimal form with `sig` significant digits.
+std::string Round_Decimal(double v, int sig, int decimals, bool& negative) {
+    negative = std::signbit(v) && v != 0.0;
+    double a = std::fabs(v);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, a);
+    // buf: d.ddddde[+-]xx
+    std::string mant;
+    for (const char* q = buf; *q && *q != 'e'; ++q)
+        if (*q != '.') mant += *q;
+    int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+    // Digits with the decimal point after position exp10 + 1.
+    int point = exp10 + 1;
+    std::string digits = mant;
+    if (point <= 0) {
+        digits.insert(0, static_cast<std::size_t>(-point + 1), '0');
+        point = 1;
+    }
+    if (static_cast<int>(digits.size()) < point) digits += std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    int keep = point + decimals;  // digits to keep
+    if (static_cast<int>(digits.size()) < keep + 1) digits += std::string(static_cast<std::size_t>(keep + 1) - digits.size(), '0');
+    bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+    digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int k = keep - 1;
+        while (k >= 0) {
+            if (digits[static_cast<std::size_t>(k)] == '9') {
+                digits[static_cast<std::size_t>(k)] = '0';
+                --k;
+            } else {
+                ++digits[static_cast<std::size_t>(k)];
+                break;
+            }
+        }
+        if (k < 0) {
+            digits.insert(digits.begin(), '1');
+            ++point;
+        }
+    }
+    std::string out = digits.substr(0, static_cast<std::size_t>(point));
+    out += '.';
+    out += digits.substr(static_cast<std::size_t>(point));
+    return out;
+}
+
+std::string Apply_Pattern(double v, int sig, std::string_view pattern) {
+    Pattern p = Parse_Pattern(pattern);
+    if (!std::isfinite(v)) return {};
+    if (p.percent) v *= 100.0;
+    int decimals = p.dec_zeros + p.dec_hashes;
+    bool negative = false;
+    std::string d = Round_Decimal(v, sig, decimals, negative);
+    std::size_t dot = d.find('.');
+    std::string ip = d.substr(0, dot);
+    std::string fp = d.substr(dot + 1);
+    // Strip leading zeros of the integer part, keep the forced digits.
+    std::size_t nz = ip.find_first_not_of('0');
+    ip = nz == std::string::npos ? std::string() : ip.substr(nz);
+    if (static_cast<int>(ip.size()) < p.int_zeros) ip.insert(0, static_cast<std::size_t>(p.int_zeros) - ip.size(), '0');
+    // Optional decimals drop trailing zeros.
+    while (static_cast<int>(fp.size()) > p.dec_zeros && !fp.empty() && fp.back() == '0') fp.pop_back();
+    bool is_zero = ip.find_first_not_of('0') == std::string::npos && fp.find_first_not_of('0') == std::string::npos;
+    if (p.separators && ip.size() > 3) {
+        std::string s;
+        int n = static_cast<int>(ip.size());
+        for (int k = 0; k < n; ++k) {
+            s += ip[static_cast<std::size_t>(k)];
+            int rest = n - 1 - k;
+            if (rest > 0 && rest % 3 == 0) s += ',';
+        }
+        ip = s;
+    }
+    std::string out = ip;
+    if (decimals > 0 && (!fp.empty() || pattern.find('.') != std::string_view::npos)) {
+        out += '.';
+        out += fp;
+    }
+    if (p.percent) out += "%";
+    if (negative && !is_zero) out.insert(out.begin(), '-');
+    return out;
+}
+
+}  // namespace
+
+std::string Format_Pattern(float value, std::string_view pattern) {
+    return Apply_Pattern(static_cast<double>(value), 7, pattern);
+}
+
+std::string Format_Pattern_Double(double value, std::string_view pattern) {
+    return Apply_Pattern(value, 15, pattern);
+}
+
+std::string Format_Value(float value, int decimals, int blank_if_zero) {
+    if (blank_if_zero != 0 && value == 0.0f) return {};
+    if (decimals < 0) decimals = 0;
+    if (decimals > 9) decimals = 9;
+    double scale = std::pow(10.0, decimals);
+    float v = 0.0f;
+    double t = std::floor(scale * (static_cast<double>(value) + 0.00001)) / scale;
+    if (std::isfinite(t) && std::fabs(t) <= std::numeric_limits<float>::max()) v = static_cast<float>(t);
+    if (decimals == 0) return Format_Pattern(v, "#,###");
+    return Format_Pattern(v, "#,##0." + std::string(static_cast<std::size_t>(decimals), '0'));
+}
+
+std::string Str_Value(float value) {
+    if (std::isnan(value)) return " NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
+    std::string t = buf;
+    if (t == "-0") t = "0";
+    return t[0] == '-' ? t : " " + t;
+}
+
+}  // namespace tarvelo

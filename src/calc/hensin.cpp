@@ -1,0 +1,111 @@
+// Centre of rigidity, torsional rigidity and eccentricity ratios.
+#include <cmath>
+
+#include "calc/calc_bounds.h"
+#include "calc/hensin.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Wall multiplier of a wall code; 0 for codes that are no wall of the list.
+Single Multiplier(const Project& p, Integer code) {
+    return code > 0 ? p.Kabe_Bairitu(code % 10) : 0.0f;
+}
+
+}  // namespace
+
+void Calc_Gousin(Project& p) {
+    auto& h = p.Hensin;
+    const int nx = Last_X_Line(p);
+    const int ny = Last_Y_Line(p);
+    for (int fl = 0; fl <= 1; ++fl) h.Gousin_X(fl) = h.Gousin_Y(fl) = 0.0f;
+
+    for (int fl = Floors_In_Use(p) - 1; fl >= 0; --fl) {
+        h.Kx_Sum(fl) = h.Ky_Sum(fl) = 0.0f;
+        Single ky_lx = 0.0f, kx_ly = 0.0f;
+        for (int i = 0; i <= nx; ++i) {
+            for (int j = 1; j <= ny; ++j) {
+                const Integer code = p.Kabe(fl, 1, i, j);
+                if (code <= 0) continue;
+                const Single k = Multiplier(p, code) * p.Moju_Y(j);
+                h.Ky_Sum(fl) += k;
+                ky_lx += k * (p.Grid_X(i) - p.Grid_X(0));
+            }
+        }
+        if (h.Ky_Sum(fl) > 0.0f) h.Gousin_X(fl) = ky_lx / h.Ky_Sum(fl);
+        for (int j = 0; j <= ny; ++j) {
+            for (int i = 1; i <= nx; ++i) {
+                const Integer code = p.Kabe(fl, 0, i, j);
+                if (code <= 0) continue;
+                const Single k = Multiplier(p, code) * p.Moju_X(i);
+                h.Kx_Sum(fl) += k;
+                kx_ly += k * (p.Grid_Y(j) - p.Grid_Y(0));
+            }
+        }
+        if (h.Kx_Sum(fl) > 0.0f) h.Gousin_Y(fl) = kx_ly / h.Kx_Sum(fl);
+        h.KyLx_Sum(fl) = ky_lx;
+        h.KxLy_Sum(fl) = kx_ly;
+    }
+}
+
+void Calc_Hensin(Project& p) {
+    auto& h = p.Hensin;
+    const int nx = Last_X_Line(p);
+    const int ny = Last_Y_Line(p);
+    for (int fl = 0; fl <= 1; ++fl) h.Hensin_Rx(fl) = h.Hensin_Ry(fl) = -1.0f;
+
+    // One step of the chain; false when it has no finite value, which ends
+    // the routine with the fields written so far.
+    auto set = [](Single& field, Single v) {
+        if (!std::isfinite(v)) return false;
+        field = v;
+        return true;
+    };
+    auto radius = [](Single kr, Single k_sum, Single& out) {
+        if (k_sum == 0.0f) return false;
+        const Single q = kr / k_sum * 1000.0f;
+        if (!(q >= 0.0f)) return false;
+        const Single r = std::sqrt(q);
+        if (!std::isfinite(r)) return false;
+        out = r;
+        return true;
+    };
+    auto ratio = [](Single e, Single radius, Single& out) {
+        if (radius == 0.0f) return false;
+        const Single r = e / radius;
+        if (!std::isfinite(r)) return false;
+        out = r;
+        return true;
+    };
+
+    for (int fl = Floors_In_Use(p) - 1; fl >= 0; --fl) {
+        if (!(h.Jyuusin_X(fl) > 0.0f && h.Jyuusin_Y(fl) > 0.0f)) continue;
+        Single kr_y = 0.0f, kr_x = 0.0f;
+        for (int i = 0; i <= nx; ++i) {
+            const Single e = p.Grid_X(i) - p.Grid_X(0) - h.Gousin_X(fl);
+            for (int j = 1; j <= ny; ++j) {
+                const Integer code = p.Kabe(fl, 1, i, j);
+                if (code <= 0) continue;
+                kr_y += p.Moju_Y(j) * Multiplier(p, code) * e * e / 1000000000.0f;
+            }
+        }
+        for (int j = 0; j <= ny; ++j) {
+            const Single e = p.Grid_Y(j) - p.Grid_Y(0) - h.Gousin_Y(fl);
+            for (int i = 1; i <= nx; ++i) {
+                const Integer code = p.Kabe(fl, 0, i, j);
+                if (code <= 0) continue;
+                kr_x += p.Moju_X(i) * Multiplier(p, code) * e * e / 1000000000.0f;
+            }
+        }
+        if (!set(h.Hensin_Ex(fl), std::fabs(h.Gousin_X(fl) - h.Jyuusin_X(fl)) / 1000.0f)) return;
+        if (!set(h.Hensin_Ey(fl), std::fabs(h.Gousin_Y(fl) - h.Jyuusin_Y(fl)) / 1000.0f)) return;
+        if (!set(h.Neji_KR(fl), kr_x + kr_y)) return;
+        if (!radius(h.Neji_KR(fl), h.Kx_Sum(fl), h.Dan_Rx(fl))) return;
+        if (!radius(h.Neji_KR(fl), h.Ky_Sum(fl), h.Dan_Ry(fl))) return;
+        if (!ratio(h.Hensin_Ey(fl), h.Dan_Rx(fl), h.Hensin_Rx(fl))) return;
+        if (!ratio(h.Hensin_Ex(fl), h.Dan_Ry(fl), h.Hensin_Ry(fl))) return;
+    }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,123 @@
+#include "draw/surface.h"
+
+#include <cmath>
+
+#include "base/text.h"
+
+namespace tarvelo {
+
+void Surface::set_scale(float left, float top, float width, float height) {
+    scale_left_ = left;
+    scale_top_ = top;
+    scale_width_ = width;
+    scale_height_ = height;
+}
+
+void Surface::set_scale_mm() {
+    double dpm = dots_per_mm();
+    set_scale(0, 0, static_cast<float>(device_width_px() / dpm), static_cast<float>(device_height_px() / dpm));
+}
+
+double Surface::units_to_px_x(float w) const {
+    if (scale_width_ == 0) return w;
+    return static_cast<double>(w) * device_width_px() / static_cast<double>(scale_width_);
+}
+
+double Surface::units_to_px_y(float h) const {
+    if (scale_height_ == 0) return h;
+    return static_cast<double>(h) * device_height_px() / static_cast<double>(scale_height_);
+}
+
+double Surface::to_device_x(float x) const { return units_to_px_x(x - scale_left_); }
+double Surface::to_device_y(float y) const { return units_to_px_y(y - scale_top_); }
+
+float Surface::to_user_x(double px) const {
+    double w = device_width_px();
+    if (scale_width_ == 0 || w <= 0) return static_cast<float>(px);
+    return static_cast<float>(scale_left_ + px * static_cast<double>(scale_width_) / w);
+}
+
+float Surface::to_user_y(double py) const {
+    double h = device_height_px();
+    if (scale_height_ == 0 || h <= 0) return static_cast<float>(py);
+    return static_cast<float>(scale_top_ + py * static_cast<double>(scale_height_) / h);
+}
+
+float Surface::text_height() const {
+    double em_px = static_cast<double>(font_size) * 25.4 / 72.0 * dots_per_mm();
+    double per_unit = std::fabs(units_to_px_y(1.0f));
+    return per_unit > 0 ? static_cast<float>(em_px / per_unit) : 0.0f;
+}
+
+float Surface::text_width(const std::string& utf8) const {
+    double em_px = static_cast<double>(font_size) * 25.4 / 72.0 * dots_per_mm();
+    double per_unit = std::fabs(units_to_px_x(1.0f));
+    if (per_unit <= 0) return 0.0f;
+    return static_cast<float>(Cp932_Bytes(utf8) * em_px / 2.0 / per_unit);
+}
+
+void Surface::flush_page() {
+    if (page_pending_) {
+        page_pending_ = false;
+        do_new_page();
+    }
+    drawn_on_page_ = true;
+}
+
+void Surface::line(float x1, float y1, float x2, float y2, Rgb_Color c) {
+    flush_page();
+    do_line(x1, y1, x2, y2, c);
+    current_x = x2;
+    current_y = y2;
+}
+
+void Surface::box(float x1, float y1, float x2, float y2, Rgb_Color c) {
+    flush_page();
+    do_box(x1, y1, x2, y2, c, false);
+    current_x = x2;
+    current_y = y2;
+}
+
+void Surface::fill_box(float x1, float y1, float x2, float y2, Rgb_Color c) {
+    flush_page();
+    do_box(x1, y1, x2, y2, c, true);
+    current_x = x2;
+    current_y = y2;
+}
+
+void Surface::circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) {
+    flush_page();
+    do_circle(x, y, r, c, start, end, aspect);
+    current_x = x;
+    current_y = y;
+}
+
+void Surface::polygon(const std::vector<Point_F>& pts) {
+    if (pts.empty()) return;
+    flush_page();
+    do_polygon(pts);
+}
+
+void Surface::print(const std::string& utf8) {
+    if (utf8.empty()) return;
+    flush_page();
+    do_text(current_x, current_y, utf8);
+    current_x += text_width(utf8);
+}
+
+void Surface::clear() {
+    do_clear();
+    current_x = scale_left_;
+    current_y = scale_top_;
+}
+
+void Surface::new_page() {
+    if (drawn_on_page_) {
+        page_pending_ = true;
+        drawn_on_page_ = false;
+    }
+    current_x = scale_left_;
+    current_y = scale_top_;
+}
+
+}  // namespace tarvelo

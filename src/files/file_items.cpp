@@ -1,0 +1,225 @@
+#include "files/file_items.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace tarvelo {
+
+std::string Plain_Integer(long v) { return std::to_string(v); }
+
+std::string Shown_Single(float v) {
+    if (v == 0.0f || !std::isfinite(v)) return "0";
+    // "%G" writes the exponent with at least two digits, as wanted ("1E-05").
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(v));
+    return buf;
+}
+
+std::string Plain_Single(float v) {
+    // Seven significant digits as a rule; the rare value that seven digits
+    // do not bring back exactly gets the digits it needs (at most nine).
+    std::string shown = Shown_Single(v);
+    auto back = To_Single(Val(shown));
+    if (v == 0.0f || !std::isfinite(v) || (back && *back == v)) return shown;
+    char buf[48];
+    for (int digits = 8; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*G", digits, static_cast<double>(v));
+        back = To_Single(Val(buf));
+        if (back && *back == v) break;
+    }
+    return buf;
+}
+
+std::string Printed_Integer(long v) {
+    std::string out(1, v < 0 ? '-' : ' ');
+    out += std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
+    out += ' ';
+    return out;
+}
+
+std::string Printed_Single(float v) {
+    std::string s = Plain_Single(v);
+    bool negative = !s.empty() && s[0] == '-';
+    if (negative) s.erase(0, 1);
+    if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
+    std::string out(1, negative ? '-' : ' ');
+    out += s;
+    out += ' ';
+    return out;
+}
+
+std::string Two_Digit(long v) {
+    char buf[32];
+    if (v < 0) std::snprintf(buf, sizeof buf, "-%02lld", -static_cast<long long>(v));
+    else std::snprintf(buf, sizeof buf, "%02ld", v);
+    return buf;
+}
+
+std::string Truth_Text(bool v) { return v ? "True" : "False"; }
+
+std::string Line_Text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+std::string Item_Text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r' || c == '\n') continue;
+        if (c == ',') out += "\xEF\xBC\x8C";  // "，"
+        else out += c;
+    }
+    return out;
+}
+
+namespace {
+
+bool Safe_Item(std::string_view cell) {
+    return cell.find_first_of(",\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<float> To_Single(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    constexpr double max = static_cast<double>(std::numeric_limits<float>::max());
+    // Up to half a unit beyond the largest Single still rounds to it.
+    const double limit = max + std::ldexp(1.0, 103);
+    if (std::fabs(v) >= limit) return std::nullopt;
+    if (std::fabs(v) > max) return static_cast<float>(v < 0 ? -max : max);
+    return static_cast<float>(v);
+}
+
+std::string Single_Cell_Item(std::string_view cell, float value) {
+    if (Safe_Item(cell)) {
+        auto back = To_Single(Val(cell));
+        if (back && *back == value) return std::string(cell);
+    }
+    return Plain_Single(value);
+}
+
+std::string Integer_Cell_Item(std::string_view cell, long value) {
+    if (Safe_Item(cell)) {
+        auto back = To_Integer(Val(cell));
+        if (back && *back == value) return std::string(cell);
+    }
+    return Plain_Integer(value);
+}
+
+std::vector<std::string> Split_Items(std::string_view text, char separator) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            items.emplace_back(text.substr(start));
+            return items;
+        }
+        items.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string Get_Value_After_Eq(std::string_view text) {
+    std::size_t at = text.find('=');
+    if (at == std::string_view::npos) return std::string(text);
+    return std::string(text.substr(at + 1));
+}
+
+std::string Mid_Chars(std::string_view text, int from) {
+    std::size_t i = 0;
+    for (int n = 1; n < from && i < text.size(); ++n) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return std::string(text.substr(i));
+}
+
+namespace {
+
+std::size_t Count_Chars(std::string_view utf8) {
+    std::size_t n = 0;
+    for (char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, std::size_t max_lines) {
+    Decoded_Lines out;
+    std::size_t start = 0;
+    int number = 0;
+    while (start < bytes.size() && out.lines.size() < max_lines) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        std::string_view raw = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        ++number;
+        // A CP932 character is one or two bytes, so a line of more than
+        // twice the limit in bytes is too long whatever it holds.
+        if (raw.size() > 2 * max_chars) {
+            out.bad_line = number;
+            out.too_long = true;
+            return out;
+        }
+        std::string line = From_Cp932(raw);
+        // The decoder writes "?" for every byte sequence that is not CP932;
+        // a "?" of the file is a byte 0x3F, which is never part of a double
+        // byte character. More "?" out than in means a bad sequence.
+        auto q_in = std::count(raw.begin(), raw.end(), '?');
+        auto q_out = std::count(line.begin(), line.end(), '?');
+        if (q_out != q_in) {
+            out.bad_line = number;
+            return out;
+        }
+        if (Count_Chars(line) > max_chars) {
+            out.bad_line = number;
+            out.too_long = true;
+            return out;
+        }
+        out.lines.push_back(std::move(line));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    }
+    return out;
+}
+
+std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::end);
+    auto size = in.tellg();
+    if (size < 0) {
+        error = "read error";
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(size) > max_bytes) {
+        error = "ファイルが大きすぎます";
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::beg);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && !in.read(bytes.data(), size)) {
+        error = "read error";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace tarvelo

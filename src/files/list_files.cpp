@@ -1,0 +1,173 @@
+#include "files/list_files.h"
+
+#include <array>
+#include <optional>
+
+#include "files/file_items.h"
+#include "base/numbers.h"
+#include "model/program_version.h"
+#include "model/project.h"
+#include "files/project_file_read.h"
+#include "base/text.h"
+
+namespace tarvelo {
+
+namespace {
+
+const char* const Dialog_Title = "Tarvelo 2";
+const char* const Jiku_Filter = "Tarvelo 軸組リスト(*.tvd)|*.tvd";
+const char* const Yuka_Filter = "Tarvelo 床リスト(*.tvy)|*.tvy";
+constexpr std::size_t Max_List_File_Bytes = 1u << 20;
+
+// One row of a list file: the three cell texts and the two numbers.
+struct Row {
+    std::array<std::string, 3> cells;
+    float v2 = 0, v3 = 0;
+    std::int16_t code = 0;
+};
+
+struct List_Data {
+    std::string line1;
+    std::array<Row, 11> rows;  // rows 1..10
+};
+
+std::optional<List_Data> Parse_List_File(std::string_view bytes, File_Error& error) {
+    Decoded_Lines decoded = Decode_Cp932_Lines(bytes, Max_File_Line_Chars, 11);
+    if (decoded.bad_line != 0) {
+        error = {decoded.bad_line, decoded.too_long ? "行が長すぎます" : "Shift-JIS (CP932) の文字ではないバイトがあります"};
+        return std::nullopt;
+    }
+    const auto& lines = decoded.lines;
+    if (lines.size() < 11) {
+        error = {static_cast<int>(lines.size()) + 1, "ファイルが途中で終わっています"};
+        return std::nullopt;
+    }
+    List_Data d;
+    d.line1 = lines[0];
+    for (int k = 1; k <= 10; ++k) {
+        auto items = Split_Items(lines[static_cast<std::size_t>(k)]);
+        int line = k + 1;
+        if (items.size() < 3) {
+            error = {line, "項目が足りません"};
+            return std::nullopt;
+        }
+        Row& row = d.rows[static_cast<std::size_t>(k)];
+        for (std::size_t c = 0; c < 3; ++c) row.cells[c] = items[c];
+        auto v2 = To_Single(Val(items[1]));
+        auto v3 = To_Single(Val(items[2]));
+        auto code = To_Integer(Val(items[1]));
+        if (!v2 || !v3 || !code) {
+            error = {line, "数値が大きすぎます"};
+            return std::nullopt;
+        }
+        row.v2 = *v2;
+        row.v3 = *v3;
+        row.code = *code;
+    }
+    return d;
+}
+
+std::string Error_Text(const std::string& head, const std::string& path, const File_Error& e) {
+    std::string s = head + "\n" + path + "\n";
+    if (e.line > 0) s += std::to_string(e.line) + "行目: ";
+    return s + e.reason;
+}
+
+// The question, the dialog and the checked read shared by both loads.
+std::optional<List_Data> Ask_And_Read(Project& p, const char* question, const char* filter, std::string& last_path,
+                                      const char* fail_head) {
+    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return std::nullopt;
+    last_path = p.Ui->choose_file({false, filter, last_path, false});
+    if (last_path.empty()) return std::nullopt;
+    std::string reason;
+    auto bytes = Read_File_Bytes(last_path, Max_List_File_Bytes, reason);
+    File_Error error{0, reason};
+    std::optional<List_Data> d;
+    if (bytes) d = Parse_List_File(*bytes, error);
+    if (!d) p.Ui->message(Error_Text(fail_head, last_path, error), Dialog_Title);
+    return d;
+}
+
+void Ask_And_Write(Project& p, const char* question, const char* filter, std::string& last_path,
+                   const std::vector<std::string>& lines, const char* fail_head) {
+    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+    last_path = p.Ui->choose_file({true, filter, last_path, false});
+    if (last_path.empty()) return;
+    std::string reason;
+    if (!Write_Cp932_Lines(last_path, lines, reason))
+        p.Ui->message(Error_Text(fail_head, last_path, {0, reason}), Dialog_Title);
+}
+
+}  // namespace
+
+std::vector<std::string> Jiku_List_File_Lines(const Project& p) {
+    std::vector<std::string> lines{"軸組リスト <for Tarvelo> ver.=" + Version_Text()};
+    for (int k = 1; k <= 10; ++k)
+        lines.push_back(Item_Text(p.Lists.Grid_J(k, 1)) + "," + Integer_Cell_Item(p.Lists.Grid_J(k, 2), p.Jiku_Type(k)) +
+                        "," + Single_Cell_Item(p.Lists.Grid_J(k, 3), p.Kabe_Bairitu(k)));
+    return lines;
+}
+
+std::vector<std::string> Yuka_List_File_Lines(const Project& p) {
+    std::vector<std::string> lines{"床リスト <for Tarvelo>"};
+    for (int k = 1; k <= 10; ++k)
+        lines.push_back(Item_Text(p.Lists.Grid_F(k, 1)) + "," +
+                        Single_Cell_Item(p.Lists.Grid_F(k, 2), p.Yuka_Type_Weight(k)) + "," +
+                        Single_Cell_Item(p.Lists.Grid_F(k, 3), p.Yuka_Type_Height(k)));
+    return lines;
+}
+
+float Jiku_List_File_Version(const std::string& line1) {
+    std::size_t at = line1.find("ver.=");
+    if (at == std::string::npos || at == 0) return 0.0f;
+    auto v = To_Single(Val(std::string_view(line1).substr(at + 5)));
+    return v ? *v : 0.0f;
+}
+
+void Save_Jiku_List_File(Project& p) {
+    Ask_And_Write(p, "軸組リストを保存しますか？", Jiku_Filter, p.Last_Jiku_List_File, Jiku_List_File_Lines(p),
+                  "軸組リストを保存できませんでした。");
+}
+
+void Save_Yuka_List_File(Project& p) {
+    Ask_And_Write(p, "床リストを保存しますか？", Yuka_Filter, p.Last_Yuka_List_File, Yuka_List_File_Lines(p),
+                  "床リストを保存できませんでした。");
+}
+
+void Load_Jiku_List_File(Project& p) {
+    auto d = Ask_And_Read(p, "軸組リストを読み込みますか？", Jiku_Filter, p.Last_Jiku_List_File,
+                          "軸組リストを読み込めませんでした。");
+    if (!d) return;
+    Save_Undo(p, 1);
+    float ver = Jiku_List_File_Version(d->line1);
+    for (int k = 1; k <= 10; ++k) {
+        const Row& row = d->rows[static_cast<std::size_t>(k)];
+        for (int c = 1; c <= 3; ++c) p.Lists.Grid_J(k, c) = row.cells[static_cast<std::size_t>(c - 1)];
+        p.Jiku_Name(k) = row.cells[0];
+        p.Jiku_Type(k) = row.code;
+        p.Kabe_Bairitu(k) = row.v3;
+    }
+    p.Ui->show_lists();
+    p.Ui->refresh_plan();
+    p.Ui->refresh_elevation();
+    if (ver < 2.1f)
+        p.Ui->message("読み込んだ軸組リストは旧形式です。\n壁(軸組)のタイプを新書式に合わせて下さい。", Dialog_Title);
+}
+
+void Load_Yuka_List_File(Project& p) {
+    auto d = Ask_And_Read(p, "床リストを読み込みますか？", Yuka_Filter, p.Last_Yuka_List_File,
+                          "床リストを読み込めませんでした。");
+    if (!d) return;
+    Save_Undo(p, 1);
+    for (int k = 1; k <= 10; ++k) {
+        const Row& row = d->rows[static_cast<std::size_t>(k)];
+        for (int c = 1; c <= 3; ++c) p.Lists.Grid_F(k, c) = row.cells[static_cast<std::size_t>(c - 1)];
+        p.Yuka_Type_Name(k) = row.cells[0];
+        p.Yuka_Type_Weight(k) = row.v2;
+        p.Yuka_Type_Height(k) = row.v3;
+    }
+    p.Ui->show_lists();
+    p.Ui->refresh_plan();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,93 @@
+#include "files/project_file.h"
+
+#include "files/file_items.h"
+#include "model/project.h"
+#include "files/project_file_read.h"
+#include "files/project_file_write.h"
+#include "base/text.h"
+
+namespace tarvelo {
+
+namespace {
+
+const char* const Dialog_Title = "Tarvelo 2";
+
+std::string Project_Dialog(Project& p, bool save) {
+    return p.Ui->choose_file({save, Project_File_Filter, p.Last_Project_File, true});
+}
+
+std::string Without_Quotes(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != '"') out += c;
+    return out;
+}
+
+}  // namespace
+
+bool File_Save(Project& p, int ovr) {
+    std::string question = std::string("物件データを") + (ovr != 0 ? "上書" : "新規") + "保存しますか？";
+    if (ovr != 0) question = p.Last_Project_File + "\n" + question;
+    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return false;
+
+    std::string previous = p.Last_Project_File;
+    if (ovr == 0 || p.Last_Project_File.empty()) p.Last_Project_File = Project_Dialog(p, true);
+    if (p.Last_Project_File.empty()) return false;
+
+    std::string reason;
+    if (!Write_File_Atomic(p.Last_Project_File, Project_File_Bytes(p), reason)) {
+        p.Ui->message("保存できませんでした。\n" + p.Last_Project_File + "\n" + reason, Dialog_Title);
+        p.Last_Project_File = previous;
+        return false;
+    }
+    p.Koushin_Flag = 0;
+    return true;
+}
+
+void File_Load(Project& p, const Settings_Store& settings, const std::string& fm) {
+    if (p.Koushin_Flag == 1 &&
+        p.Ui->question("(注)更新されています。保存しますか？", "警告", false, Answer::Yes) == Answer::Yes)
+        File_Save(p, p.Last_Project_File.empty() ? 0 : 1);
+
+    std::string path;
+    if (!fm.empty()) {
+        path = Without_Quotes(fm);
+    } else {
+        if (p.Ui->question("物件データを読み込みますか？", Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+        path = Project_Dialog(p, false);
+        if (path.empty()) {
+            // A cancelled dialog keeps the project but forgets its path.
+            p.Last_Project_File.clear();
+            return;
+        }
+    }
+
+    // The whole file is read and checked before anything changes.
+    std::string reason;
+    auto bytes = Read_File_Bytes(path, Max_Project_File_Bytes, reason);
+    File_Error error{0, reason};
+    std::unique_ptr<Project_File_Data> data;
+    if (bytes) data = Parse_Project_File(*bytes, error);
+    if (!data) {
+        std::string text = "物件データを読み込めませんでした。\n" + path + "\n";
+        if (error.line > 0) text += std::to_string(error.line) + "行目: ";
+        p.Ui->message(text + error.reason, Dialog_Title);
+        return;
+    }
+
+    Save_Undo(p, 1);
+    bool old_format = Apply_Project_File(p, settings, *data);
+    p.Last_Project_File = path;
+    // The background paths and offsets are kept as read; the drawings
+    // themselves are read again by the background reader.
+    p.Ui->show_lists();
+    p.Ui->refresh_plan();
+    p.Ui->refresh_elevation();
+    p.Koushin_Flag = 0;
+    if (old_format) {
+        p.Ui->message("読み込んだ物件データは旧形式です。\n壁設定のタイプを新書式に合わせて下さい。", Dialog_Title);
+        p.Ui->show_wall_list_tab();
+    }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Fails when an include crosses a folder boundary the design forbids.
+src=${1:?usage: check_boundaries.sh SRC_DIR}
+bad=0
+# base/ includes only base/.
+if grep -rnE '#include "' "$src/base" | grep -vE '#include "base/'; then bad=1; fi
+# calc/ and files/ never include editors/, main_window/ or any ui/ folder.
+if grep -rnE '#include "(editors/|main_window/|[a-z_/]*ui/)' "$src/calc" "$src/files"; then bad=1; fi
+[ $bad -eq 0 ] && echo "folder boundaries kept"
+exit $bad

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/project_file.h"
+#include "files/project_file_write.h"
+#include "base/text.h"
+#include "model/undo_ring.h"
+#include "support/new_project.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+
+using namespace tarvelo;
+using namespace tarvelo::test;
+
+namespace {
+
+struct Session {
+    Temp_Dir dir;
+    Scripted_Ui ui;
+    Memory_Settings settings;
+    std::unique_ptr<Project> p = New_Project(&ui);
+};
+
+}  // namespace
+
+TEST(Project_File_Flow, SaveAsAsksThenWritesThroughTheDialog) {
+    Session s;
+    s.p->Koushin_Flag = 1;
+    const std::string path = s.dir.file("a.tvf");
+    s.ui.paths = {path};
+    EXPECT_TRUE(File_Save(*s.p, 0));
+    EXPECT_EQ(s.ui.questions, std::vector<std::string>{"Tarvelo 2|物件データを新規保存しますか？"});
+    ASSERT_EQ(s.ui.dialogs.size(), 1u);
+    EXPECT_TRUE(s.ui.dialogs[0].save);
+    EXPECT_EQ(s.ui.dialogs[0].filter, "Tarveloﾌｧｲﾙ(*.tvf)|*.tvf");
+    EXPECT_TRUE(s.ui.dialogs[0].from_program_folder);
+    EXPECT_EQ(Temp_Dir::read(path), Project_File_Bytes(*s.p));
+    EXPECT_EQ(s.p->Last_Project_File, path);
+    EXPECT_EQ(s.p->Koushin_Flag, 0);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
+}
+
+TEST(Project_File_Flow, OverwriteQuestionShowsThePath) {
+    struct Case { const char* last; bool dialog; };
+    for (const Case& c : {Case{"known", false}, Case{"", true}}) {
+        Session s;
+        const std::string path = s.dir.file("b.tvf");
+        s.p->Last_Project_File = *c.last ? path : "";
+        s.ui.paths = {path};
+        EXPECT_TRUE(File_Save(*s.p, 1));
+        EXPECT_EQ(s.ui.questions[0], std::string("Tarvelo 2|") + (*c.last ? path : "") + "\n物件データを上書保存しますか？");
+        EXPECT_EQ(s.ui.dialogs.size(), c.dialog ? 1u : 0u);
+        EXPECT_EQ(Temp_Dir::read(path), Project_File_Bytes(*s.p));
+    }
+}
+
+TEST(Project_File_Flow, NoCancelAndFailureWriteNothing) {
+    Session s;
+    const std::string path = s.dir.file("c.tvf");
+    Temp_Dir::write(path, "previous file");
+    s.p->Last_Project_File = path;
+    s.p->Koushin_Flag = 1;
+
+    s.ui.answers = {Answer::No};
+    EXPECT_FALSE(File_Save(*s.p, 1));
+    EXPECT_EQ(s.p->Koushin_Flag, 1);
+
+    // A failed write keeps the previous file, the path and the mark.
+    std::filesystem::create_directory(path + ".tmp~");  // the temporary file cannot be created
+    EXPECT_FALSE(File_Save(*s.p, 1));
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].rfind("Tarvelo 2|保存できませんでした。\n" + path + "\n", 0), 0u);
+    EXPECT_EQ(Temp_Dir::read(path), "previous file");
+    EXPECT_EQ(s.p->Koushin_Flag, 1);
+    EXPECT_EQ(s.p->Last_Project_File, path);
+
+    s.ui.paths = {s.dir.file("no/such/folder/d.tvf")};
+    EXPECT_FALSE(File_Save(*s.p, 0));
+    EXPECT_EQ(s.p->Last_Project_File, path);
+    EXPECT_EQ(s.ui.messages.size(), 2u);
+
+    // Cancelling the save dialog forgets the path and writes nothing.
+    EXPECT_FALSE(File_Save(*s.p, 0));
+    EXPECT_EQ(s.p->Last_Project_File, "");
+    EXPECT_EQ(s.p->Koushin_Flag, 1);
+    EXPECT_EQ(Temp_Dir::read(path), "previous file");
+}
+
+TEST(Project_File_Flow, OpenFromTheCommandLineAsksNothing) {
+    Session s;
+    const std::string path = s.dir.file("house 1.tvf");
+    s.p->Gaiyou.Title = "山田邸";
+    Temp_Dir::write(path, Project_File_Bytes(*s.p));
+    auto q = New_Project(&s.ui);
+    File_Load(*q, s.settings, "\"" + path + "\"");
+    EXPECT_TRUE(s.ui.questions.empty());
+    EXPECT_EQ(q->Gaiyou.Title, "山田邸");
+    EXPECT_EQ(q->Last_Project_File, path);
+    EXPECT_EQ(q->Koushin_Flag, 0);
+}
+
+TEST(Project_File_Flow, OpenAsksSavesAndCanBeUndone) {
+    Session s;
+    const std::string other = s.dir.file("other.tvf"), mine = s.dir.file("mine.tvf");
+    s.p->Gaiyou.Title = "別の物件";
+    Temp_Dir::write(other, Project_File_Bytes(*s.p));
+
+    auto p = New_Project(&s.ui);
+    p->Gaiyou.Title = "今の物件";
+    p->Last_Project_File = mine;
+    p->Koushin_Flag = 1;
+    s.ui.questions.clear();
+    s.ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};  // save first, overwrite, open
+    s.ui.paths = {other};
+    File_Load(*p, s.settings);
+    EXPECT_EQ(s.ui.questions, (std::vector<std::string>{"警告|(注)更新されています。保存しますか？",
+                                                        "Tarvelo 2|" + mine + "\n物件データを上書保存しますか？",
+                                                        "Tarvelo 2|物件データを読み込みますか？"}));
+    ASSERT_EQ(s.ui.dialogs.size(), 1u);
+    EXPECT_FALSE(s.ui.dialogs[0].save);
+    EXPECT_EQ(s.ui.dialogs[0].start_name, mine);
+    EXPECT_NE(Temp_Dir::read(mine).find(To_Cp932("物件名=今の物件")), std::string::npos);
+    EXPECT_EQ(p->Gaiyou.Title, "別の物件");
+    EXPECT_EQ(p->Koushin_Flag, 0);
+
+    Undo_Redo(*p, -1);
+    EXPECT_EQ(p->Gaiyou.Title, "今の物件");
+}
+
+TEST(Project_File_Flow, OpenAnsweredNoOrCancelled) {
+    Session s;
+    s.p->Gaiyou.Title = "今の物件";
+    s.p->Last_Project_File = "/x/mine.tvf";
+    s.ui.answers = {Answer::No};
+    File_Load(*s.p, s.settings);
+    EXPECT_TRUE(s.ui.dialogs.empty());
+    EXPECT_EQ(s.p->Last_Project_File, "/x/mine.tvf");
+
+    // A cancelled dialog keeps the project but forgets its path.
+    File_Load(*s.p, s.settings);
+    EXPECT_EQ(s.ui.dialogs.size(), 1u);
+    EXPECT_EQ(s.p->Gaiyou.Title, "今の物件");
+    EXPECT_EQ(s.p->Last_Project_File, "");
+}
