@@ -1,5 +1,6 @@
 #include "files/project_file.h"
 
+#include "files/background_reader.h"
 #include "files/file_items.h"
 #include "model/project.h"
 #include "files/project_file_read.h"
@@ -78,8 +79,10 @@ void File_Load(Project& p, const Settings_Store& settings, const std::string& fm
     Save_Undo(p, 1);
     bool old_format = Apply_Project_File(p, settings, *data);
     p.Last_Project_File = path;
-    // The background paths and offsets are kept as read; the drawings
-    // themselves are read again by the background reader.
+    // The drawings under the plans are read again from the files the project
+    // names; the offsets stay as read.
+    for (int fl = 0; fl <= 1; ++fl)
+        if (!p.Haikei(fl).Haikei_File.empty()) Load_Haikeizu(p, fl, p.Haikei(fl).Haikei_File);
     p.Ui->show_lists();
     p.Ui->refresh_plan();
     p.Ui->refresh_elevation();

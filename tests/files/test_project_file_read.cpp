@@ -30,7 +30,13 @@ struct Loaded {
         Temp_Dir::write(path, bytes);
         ui.log.clear();
         Memory_Settings settings;
+        // The background the fixture names, a relative path on this system,
+        // is found beside the project: an empty drawing.
+        Temp_Dir::write(dir.file("C:\\図面\\1f.dxf"), "");
+        const auto cwd = std::filesystem::current_path();
+        std::filesystem::current_path(dir.file(""));
         File_Load(*p, settings, path);
+        std::filesystem::current_path(cwd);
     }
 };
 

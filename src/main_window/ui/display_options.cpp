@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editors/edit_mode.h"
+#include "main_window/background_command.h"
 #include "main_window/display_options.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/overview_inputs.h"
@@ -61,6 +62,9 @@ Display_Options::Display_Options(Project& p, Settings_Store& s, Program_Windows&
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(command7_, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(command6_, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    command10_ = new QPushButton(QStringLiteral("背景図読込"));
+    command10_->setObjectName(QStringLiteral("Command10"));
+    connect(command10_, &QPushButton::clicked, this, [this] { Command10_Click(); });
 
     const char* const d_names[4] = {"伏図表示", "背景図表示", "部屋表示", "図心⇒重心"};
     for (int i = 0; i < 4; ++i) {
@@ -103,6 +107,7 @@ Display_Options::Display_Options(Project& p, Settings_Store& s, Program_Windows&
     background->addWidget(d_chk_[1]);
     background->addWidget(h_col_);
     background->addStretch(1);
+    background->addWidget(command10_);
     grid->addLayout(background, 0, 1);
     grid->addWidget(d_chk_[2], 1, 0);
     grid->addWidget(sun_chk_, 1, 1);
@@ -165,6 +170,8 @@ void Display_Options::Command9_Click() {
     Form3 form(p_, s_);
     form.Show_Modal();
 }
+
+void Display_Options::Command10_Click() { tarvelo::Command10_Click(p_); }
 
 void Display_Options::H_Col_Click() {
     if (main_.color_dialog) tarvelo::H_Col_Click(p_, *main_.color_dialog);

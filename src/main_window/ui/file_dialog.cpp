@@ -13,8 +13,11 @@ QString Qt_File_Filter(const std::string& filter) {
     for (int k = 0; k + 1 < parts.size(); k += 2) {
         const QString& name = parts[k];
         const QString& pattern = parts[k + 1];
-        // A name that shows its pattern in brackets already is a Qt filter.
-        out << (name.contains('(') ? name : name + " (" + pattern + ")");
+        // A name that ends with its one pattern in brackets is a Qt filter
+        // already; otherwise the patterns follow the name in brackets, apart
+        // by blanks as Qt wants them.
+        if (!pattern.contains(';') && name.endsWith("(" + pattern + ")")) out << name;
+        else out << name + " (" + pattern.split(';', Qt::SkipEmptyParts).join(' ') + ")";
     }
     return out.join(";;");
 }
