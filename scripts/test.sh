@@ -2,7 +2,7 @@
 # Installs what is missing, builds and runs every test: once in Release, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are
 # built (not run) in the Release tree. The project-file reader also runs
-# under libFuzzer for 30 s when clang is there.
+# under libFuzzer for 30 s when clang is there, the drawing readers 10 s each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -27,6 +27,16 @@ if command -v clang++ >/dev/null 2>&1; then
       exit 1
     fi
     tail -n 1 build/fuzz/fuzz.log
+    for t in dxf jwc; do
+      echo "== fuzz: $t reader (10 s) =="
+      mkdir -p build/fuzz/corpus_$t
+      if ! build/fuzz/fuzz_${t}_reader build/fuzz/corpus_$t fuzz/corpus_$t -max_total_time=10 \
+           -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >build/fuzz/fuzz_$t.log 2>&1; then
+        tail -n 60 build/fuzz/fuzz_$t.log
+        exit 1
+      fi
+      tail -n 1 build/fuzz/fuzz_$t.log
+    done
   else
     echo "== fuzz: skipped (the fuzz targets did not build with clang) =="
   fi

@@ -3,8 +3,8 @@
 // and the smallest line coordinates, and the blocks of bytes they read.
 
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "files/background_reader.h"
 
@@ -39,16 +39,16 @@ private:
 // bytes, so any request up to that size is given as one piece.
 class Block_Reader {
 public:
-    static constexpr std::size_t Block = 1 << 20;
-    static constexpr std::size_t Max_Take = 128 * 1024;
+    static constexpr std::size_t Block = 256 * 1024;
+    static constexpr std::size_t Max_Take = 80 * 1024;
 
-    explicit Block_Reader(Byte_Source& in) : in_(in), buf_(Block) {}
+    explicit Block_Reader(Byte_Source& in) : in_(in), buf_(std::make_unique_for_overwrite<char[]>(Block)) {}
 
     // The bytes not yet taken, at least want of them when the source still
     // has them (want <= Max_Take); fewer only at the end of the source.
     // False on a read error.
     bool fill(std::size_t want);
-    const char* data() const { return buf_.data() + pos_; }
+    const char* data() const { return buf_.get() + pos_; }
     std::size_t available() const { return end_ - pos_; }
     void take(std::size_t n) { pos_ += n; }
     bool at_end() const { return eof_ && pos_ == end_; }
@@ -56,7 +56,7 @@ public:
 
 private:
     Byte_Source& in_;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;
     std::size_t pos_ = 0, end_ = 0;
     bool eof_ = false;
 };

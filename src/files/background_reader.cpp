@@ -55,12 +55,12 @@ bool Block_Reader::fill(std::size_t want) {
     want = std::min(want, Max_Take);
     if (available() >= want || eof_) return true;
     if (pos_ > 0) {
-        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        std::memmove(buf_.get(), buf_.get() + pos_, end_ - pos_);
         end_ -= pos_;
         pos_ = 0;
     }
     while (!eof_ && available() < want) {
-        const std::ptrdiff_t got = in_.read(buf_.data() + end_, buf_.size() - end_);
+        const std::ptrdiff_t got = in_.read(buf_.get() + end_, Block - end_);
         if (got < 0) return false;
         if (got == 0) eof_ = true;
         end_ += static_cast<std::size_t>(got);

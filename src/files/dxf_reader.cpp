@@ -8,6 +8,7 @@
 // definitions are read where they stand in the definition.
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -51,13 +52,14 @@ bool Line_Reader::next(std::string_view& line) {
     for (;;) {
         const char* p = blocks_.data();
         const std::size_t n = blocks_.available();
-        const void* lf = std::memchr(p + scanned, '\n', n - scanned);
-        const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : n;
-        const void* cr = std::memchr(p + scanned, '\r', limit - scanned);
-        std::size_t len = 0, skip = 0;
-        if (cr) {
-            len = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
-            if (len + 1 < n) {
+        // Lines are short: a plain scan beats a library search here.
+        std::size_t len = scanned;
+        while (len < n && p[len] != '\n' && p[len] != '\r') ++len;
+        std::size_t skip = 0;
+        if (len < n) {
+            if (p[len] == '\n') {
+                skip = 1;
+            } else if (len + 1 < n) {
                 skip = p[len + 1] == '\n' ? 2 : 1;
             } else if (blocks_.source_ended()) {
                 skip = 1;
@@ -67,17 +69,13 @@ bool Line_Reader::next(std::string_view& line) {
                 scanned = len;
                 continue;
             }
-        } else if (lf) {
-            len = limit;
-            skip = 1;
-        } else if (blocks_.source_ended()) {
-            if (n == 0) return false;
-            len = n;
-        } else {
+        } else if (!blocks_.source_ended()) {
             if (n > Max_Dxf_Line_Bytes) break;
             if (!blocks_.fill(n + 1)) return fail("読み込み中にエラーが発生しました。");
             scanned = n;
             continue;
+        } else if (n == 0) {
+            return false;
         }
         if (len > Max_Dxf_Line_Bytes) break;
         ++number_;
@@ -129,6 +127,31 @@ std::optional<double> Dxf_Number(std::string_view s) {
     }
     std::string_view num = s.substr(first, i - first);
     double v = 0;
+    // The common form, up to 15 digits and no exponent: the digits as a
+    // whole number, exact in a Double, divided by an exact power of ten,
+    // gives the correctly rounded value as the general parse does.
+    if (num.size() <= 17) {
+        static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::size_t k = 0;
+        const bool negative = k < num.size() && num[k] == '-';
+        if (negative) ++k;
+        std::uint64_t m = 0;
+        int count = 0, decimals = -1;
+        for (; k < num.size(); ++k) {
+            if (num[k] == '.') {
+                decimals = 0;
+                continue;
+            }
+            if (!Is_Digit(num[k])) break;
+            m = m * 10 + static_cast<std::uint64_t>(num[k] - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        }
+        if (k == num.size() && count <= 15) {
+            v = static_cast<double>(m) / Tens[decimals > 0 ? decimals : 0];
+            return negative ? -v : v;
+        }
+    }
     if (!d_exponent) {
         auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
         if (ec == std::errc() && end == num.data() + num.size()) return v;

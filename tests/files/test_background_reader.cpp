@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "base/numbers.h"
 #include "base/text.h"
+#include "files/file_items.h"
 #include "files/background_reader.h"
 #include "files/project_file.h"
 #include "files/project_file_write.h"
@@ -169,6 +171,12 @@ TEST(Dxf_Reader, ValuesNoSingleHoldsAreSkippedAndTextReadsAsZero) {
     auto r = Dxf(Entities("  0\nLINE\n 10\nabc\n 20\n  12.5mm\n 11\n1D3\n 21\n-.5\n"));
     ASSERT_TRUE(r.ok);
     Expect_Line(*r.h, 0, 0, 13, 1000, 0, 0);
+    // Numbers read exactly as Val reads them, in every written form.
+    for (const char* text : {"0.1", "1234.5678", "-0.333333333333333", "123456789012345", "1234567890123456789",
+                             "0.30000000000000004", "  +7.25", "5.", ".5e1", "1e-300", "2.5E+3x", "1e-50", "-0"}) {
+        r = Dxf(Entities(std::string("  0\nCIRCLE\n 40\n") + text + "\n"));
+        EXPECT_EQ(r.h->Haikei_Arc_R(0), *To_Single(Val(text))) << text;
+    }
     // A group code that is no Integer only passes its value over.
     // (No Y value lowers the minimum here: Y moves by 100000.)
     r = Dxf(Entities("  0\nLINE\n99999\n 10\n 10\n5\n 11\n9\n"));

@@ -113,7 +113,7 @@ public:
     void line(const std::string& layer, const std::string& ltype, double x1, double y1, double x2, double y2) {
         head("LINE", layer, ltype, "AcDbLine");
         t(10, x1)(20, y1)(30, 0.0)(11, x2)(21, y2)(31, 0.0);
-        extrusion();
+        if (line_extrusion) extrusion();
     }
     void circle(const std::string& layer, const std::string& ltype, double x, double y, double r) {
         head("CIRCLE", layer, ltype, "AcDbCircle");
@@ -154,6 +154,8 @@ public:
     }
 
     Dxf_Text t;
+    // Many programs leave out a line's extrusion when it is the default.
+    bool line_extrusion = true;
 
 private:
     bool modern() const { return v_ != Dxf_Version::R12; }
