@@ -153,7 +153,7 @@ void Plan_Editor::Bord_MouseDown(Integer button, Integer shift, float x, float y
     if (!Plan_Mouse_Down(p_, Plan_Click{button, shift, x, y})) return;
     Attempt([&] { links::Calc_Kabe_Ryou_Silent(p_); });
     Form_Resize();
-    p_.Ui->refresh_elevation();
+    p_.Notify->elevation_changed();
 }
 
 }  // namespace tarvelo
