@@ -136,10 +136,10 @@ Background_Load Load_Haikeizu(Project& p, int fl, std::string path) {
         h.Haikei_Line_Count = 0;
         h.Haikei_Arc_Count = 0;
         h.Haikei_File.clear();
-        p.Ui->message(storey + "階 背景図ファイルが見つかりません。", Program_Title);
+        p.Dialog->message(storey + "階 背景図ファイルが見つかりません。", Program_Title);
         return Background_Load::Not_Opened;
     case File_Source::Open::Not_Regular:
-        p.Ui->message(unreadable + "通常のファイルではありません。", Program_Title);
+        p.Dialog->message(unreadable + "通常のファイルではありません。", Program_Title);
         return Background_Load::Refused;
     case File_Source::Open::Ok:
         break;
@@ -151,7 +151,7 @@ Background_Load Load_Haikeizu(Project& p, int fl, std::string path) {
     std::string reason;
     const bool ok = Is_Jwc_Path(path) ? Read_Jwc(file, *drawing, reason) : Read_Dxf(file, *drawing, reason);
     if (!ok) {
-        p.Ui->message(unreadable + reason, Program_Title);
+        p.Dialog->message(unreadable + reason, Program_Title);
         return Background_Load::Refused;
     }
     drawing->Haikei_File = std::move(h.Haikei_File);

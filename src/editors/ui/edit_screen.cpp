@@ -266,8 +266,8 @@ void Edit_Screen::Exit_Click() {
     Store_Twips(s_, "Screen_Top", Top_Twips(*this));
     Store_Twips(s_, "Screen_Width", To_Twips(width()));
     Store_Twips(s_, "Screen_Height", To_Twips(height()));
-    p_.Ui->show_copy_data(false);
-    p_.Ui->show_moju_palette(false);
+    p_.Order->show_copy_data(false);
+    p_.Order->show_moju_palette(false);
     hide();
 }
 

@@ -58,7 +58,7 @@ TEST_F(Background_Button, TheLoadedDrawingShowsUnderThePlan) {
     windows().edit_screen.show();
     Edit_Screen& es = windows().edit_screen.get();
     es.resize(900, 650);
-    q.Ui->refresh_plan();
+    q.Notify->plan_changed();
     QApplication::processEvents();
 
     // The drawing's right edge, x 7000, lies at plan x 7500 between grid
