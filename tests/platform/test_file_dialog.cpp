@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "files/background_reader.h"
 #include "platform/file_dialog.h"
 
 using namespace tarvelo;
@@ -15,4 +16,11 @@ TEST(File_Dialog, FiltersAndStartPaths) {
     // A list dialog with no name of its own keeps the name and folder last held.
     EXPECT_EQ(d.start_path({true, "", "", false}), QString("/opt/tarvelo/a.tvf"));
     EXPECT_EQ(d.start_path({true, "", "/home/u/w.tvd", false}), QString("/home/u/w.tvd"));
+}
+
+TEST(File_Dialog, SeveralPatternsFollowTheNameApartByBlanks) {
+    // The name is shown as the program writes it; both cases of each extension are offered.
+    EXPECT_EQ(Qt_File_Filter(Haikeizu_Filter),
+              QString::fromUtf8("ALLﾌｧｲﾙ(*.DXF;*.JWC) (*.DXF *.dxf *.JWC *.jwc);;DXFﾌｧｲﾙ(*.DXF) (*.DXF *.dxf);;"
+                                "JWCﾌｧｲﾙ(*.JWC) (*.JWC *.jwc)"));
 }
