@@ -58,19 +58,20 @@ bool Char_Is(std::string_view rec, std::size_t n, char c) {
     return i < rec.size() && rec[i] == c;
 }
 
-Single Get_Single(const char* p) {
+// Little-endian numbers of a record.
+std::uint32_t Get_U32(const char* p) {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
-    const std::uint32_t u = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+Single Get_Single(const char* p) {
+    const std::uint32_t u = Get_U32(p);
     Single v;
     std::memcpy(&v, &u, sizeof v);
     return v;
 }
 
-std::int32_t Get_Long(const char* p) {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    const std::uint32_t u = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-    return static_cast<std::int32_t>(u);
-}
+std::int32_t Get_Long(const char* p) { return static_cast<std::int32_t>(Get_U32(p)); }
 
 std::int16_t Get_Integer(const char* p) {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -159,15 +160,20 @@ bool Read_Jwc(Byte_Source& in, Haikeizu& out, std::string& reason) {
         b.take(size);
         return p;
     };
+    // The first n Singles of a record times f; false when one is not finite.
+    auto scaled = [f](const char* p, int n, Single* v) {
+        for (int k = 0; k < n; ++k) {
+            v[k] = Get_Single(p + 4 * k) * f;
+            if (!std::isfinite(v[k])) return false;
+        }
+        return true;
+    };
 
     for (std::int32_t i = 0; i < *n_lines; ++i) {
         const char* p = record(Line_Record);
         if (!p) return Fail(reason, Truncated);
         Single v[4];
-        for (int k = 0; k < 4; ++k) {
-            v[k] = Get_Single(p + 4 * k) * f;
-            if (!std::isfinite(v[k])) return Fail(reason, Not_Number);
-        }
+        if (!scaled(p, 4, v)) return Fail(reason, Not_Number);
         d.see_x(v[0]);
         d.see_y(v[1]);
         d.see_x(v[2]);
@@ -178,10 +184,7 @@ bool Read_Jwc(Byte_Source& in, Haikeizu& out, std::string& reason) {
         const char* p = record(Arc_Record);
         if (!p) return Fail(reason, Truncated);
         Single v[3];
-        for (int k = 0; k < 3; ++k) {
-            v[k] = Get_Single(p + 4 * k) * f;
-            if (!std::isfinite(v[k])) return Fail(reason, Not_Number);
-        }
+        if (!scaled(p, 3, v)) return Fail(reason, Not_Number);
         const Single aspect = static_cast<Single>(Get_Integer(p + 12)) / 10000.0f;
         const std::int32_t tilt = Get_Long(p + 22);
         std::optional<Single> start = Arc_Angle(Get_Long(p + 14), tilt), end = Arc_Angle(Get_Long(p + 18), tilt);
