@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "base/attempt.h"
+#include "calc/geometry.h"
 #include "editors/plan_links.h"
+#include "model/undo_ring.h"
 
 namespace tarvelo {
 
@@ -34,10 +36,11 @@ Integer Flipped(Integer c) {
 
 // Column input: the current column type, or a removal with the right button.
 void Column_Input(Project& p, const Plan_Click& c) {
+    Edit_Step step(p);
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    Pick_Grid_Point(p, c.x, c.y, i, j);
     Integer m = p.Edit.Cur_Hashira_Type;
-    links::Save_Undo(p);
+    step.before_write();
     if (c.button == Button_Right) m = Hashira_None;
     if (m == Hashira_Toosi) {
         // A through column stands on both storeys.
@@ -55,8 +58,9 @@ void Column_Input(Project& p, const Plan_Click& c) {
 // Automatic input: the run between the nearest columns on both sides of the
 // span under the pointer.
 void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
+    Edit_Step step(p);
     Integer dir = 0, line = 0, h = 0;
-    links::Pick_Kabe(p, c.x, c.y, dir, line, h);
+    Pick_Kabe(p, c.x, c.y, dir, line, h);
     const int fl = p.Cur_Floor;
     const int last = dir == 0 ? p.Grid_NX : p.Grid_NY;
 
@@ -93,7 +97,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     if (mode == 20) m = Kabe_Opening;
     if (mode == 22) m = Kabe_General;
 
-    links::Save_Undo(p);
+    step.before_write();
     const bool flip = c.button == Button_Middle || c.shift == Key_Shift;
     for (int k = lo + 1; k <= hi; ++k) {
         Integer& span = Span(p, fl, dir, line, k);
@@ -113,9 +117,10 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
 // higher index and `m_low` when it has the lower one. The end points get an
 // ordinary column where there is none; (ix, iy) keep the sorted ends.
 void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, Integer m, Integer m_low) {
+    Edit_Step step(p);
     const int di = std::abs(i - ix);
     const int dj = std::abs(j - iy);
-    links::Save_Undo(p);
+    step.before_write();
     const int fl = p.Cur_Floor;
     if (dj < di) {
         Sort_Pair(i, ix, m, m_low);
@@ -133,7 +138,7 @@ void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, I
 // Two-point wall: the brace foot at the first point's end.
 void Two_Point_Wall(Project& p, const Plan_Click& c) {
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    Pick_Grid_Point(p, c.x, c.y, i, j);
     if (p.Edit.Pt1_Set == 0) {
         p.Edit.Pt1_IX = i;
         p.Edit.Pt1_IY = j;
@@ -150,7 +155,7 @@ void Two_Point_Wall(Project& p, const Plan_Click& c) {
 // Two-point opening (mode 21) or general wall (mode 23).
 void Two_Point_Madori(Project& p, const Plan_Click& c, int mode) {
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    Pick_Grid_Point(p, c.x, c.y, i, j);
     if (p.Edit.Pt2_Set == 0) {
         p.Edit.Pt2_IX = i;
         p.Edit.Pt2_IY = j;
