@@ -172,8 +172,8 @@ int Group_Code(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
     int v = 0, n = 0;
-    while (i < s.size() && Is_Digit(s[i]) && n < 6) v = v * 10 + (s[i++] - '0'), ++n;
-    if (n > 0 && i == s.size()) return v;
+    while (i < s.size() && Is_Digit(s[i]) && n < 5) v = v * 10 + (s[i++] - '0'), ++n;
+    if (n > 0 && i == s.size() && v <= 32767) return v;
     auto number = Dxf_Number(s);
     if (!number) return -1;
     auto code = To_Integer(*number);
