@@ -127,31 +127,6 @@ std::optional<double> Dxf_Number(std::string_view s) {
     }
     std::string_view num = s.substr(first, i - first);
     double v = 0;
-    // The common form, up to 15 digits and no exponent: the digits as a
-    // whole number, exact in a Double, divided by an exact power of ten,
-    // gives the correctly rounded value as the general parse does.
-    if (num.size() <= 17) {
-        static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::size_t k = 0;
-        const bool negative = k < num.size() && num[k] == '-';
-        if (negative) ++k;
-        std::uint64_t m = 0;
-        int count = 0, decimals = -1;
-        for (; k < num.size(); ++k) {
-            if (num[k] == '.') {
-                decimals = 0;
-                continue;
-            }
-            if (!Is_Digit(num[k])) break;
-            m = m * 10 + static_cast<std::uint64_t>(num[k] - '0');
-            ++count;
-            if (decimals >= 0) ++decimals;
-        }
-        if (k == num.size() && count <= 15) {
-            v = static_cast<double>(m) / Tens[decimals > 0 ? decimals : 0];
-            return negative ? -v : v;
-        }
-    }
     if (!d_exponent) {
         auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
         if (ec == std::errc() && end == num.data() + num.size()) return v;
@@ -182,6 +157,33 @@ int Group_Code(std::string_view s) {
 
 // A value as a Single; nullopt when no Single holds it (the step is skipped).
 std::optional<Single> Dxf_Single(std::string_view s) {
+    // The common form, a line of up to 15 digits with a point and no
+    // exponent: the digits as a whole number, exact in a Double, divided by
+    // an exact power of ten, give the correctly rounded Double the general
+    // parse gives.
+    static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t k = 0;
+    while (k < s.size() && s[k] == ' ') ++k;
+    const bool negative = k < s.size() && s[k] == '-';
+    if (negative) ++k;
+    std::uint64_t m = 0;
+    int count = 0, decimals = -1;
+    for (; k < s.size() && count <= 15; ++k) {
+        const char c = s[k];
+        if (Is_Digit(c)) {
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (k == s.size() && count > 0 && count <= 15) {
+        const double d = static_cast<double>(m) / Tens[decimals > 0 ? decimals : 0];
+        return static_cast<Single>(negative ? -d : d);
+    }
     auto v = Dxf_Number(s);
     if (!v) return std::nullopt;
     return To_Single(*v);
