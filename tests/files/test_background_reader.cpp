@@ -33,9 +33,9 @@ Read_Result Dxf(const std::string& bytes) {
     return r;
 }
 
-Read_Result Jwc(const Jwc_Spec& spec) {
+Read_Result Jwc(const Jwc_Content& content) {
     Read_Result r;
-    r.ok = Read_Jwc(Jwc_Bytes(spec), *r.h, r.reason);
+    r.ok = Read_Jwc(Jwc_Bytes(content), *r.h, r.reason);
     return r;
 }
 
@@ -270,7 +270,7 @@ TEST(Dxf_Reader, DrawingsLaidOutAsCommonCadProgramsWriteThem) {
 TEST(Jwc_Reader, LinesArcsAndCirclesInBothLayouts) {
     for (bool newer : {false, true}) {
         SCOPED_TRACE(newer ? "data at 2421" : "data at 2389");
-        Jwc_Spec s;
+        Jwc_Content s;
         s.newer = newer;
         for (int type = 0; type <= 10; ++type)
             s.lines.push_back({10.0f + type, 20.0f, 30.0f, 40.0f + type, static_cast<std::uint8_t>(type)});
@@ -309,7 +309,7 @@ TEST(Jwc_Reader, LinesArcsAndCirclesInBothLayouts) {
 
 TEST(Jwc_Reader, HeaderRecordsFollowTheShiftJisCharacters) {
     // Record 1 with double-byte characters still ends after 200 bytes.
-    Jwc_Spec s;
+    Jwc_Content s;
     s.rec1 = "\x90\x7D\x96\xCA\x96\xBC test";  // "図面名" in Shift-JIS
     s.paper = "3";
     s.units = "420";  // f = 100
@@ -327,33 +327,33 @@ TEST(Jwc_Reader, HeaderRecordsFollowTheShiftJisCharacters) {
 
 TEST(Jwc_Reader, DamagedHeadersAndRecordsAreRefused) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    Jwc_Spec good;
+    Jwc_Content good;
     good.lines.push_back({1.0f, 2.0f, 3.0f, 4.0f, 1});
     good.arcs.push_back({0.0f, 0.0f, 1.0f, 10000, 0, 0, 0, 1});
-    struct Case { const char* name; Jwc_Spec spec; std::size_t cut; const char* reason; };
+    struct Case { const char* name; Jwc_Content content; std::size_t cut; const char* reason; };
     std::vector<Case> cases;
     auto add = [&](const char* name, auto change, const char* reason, std::size_t cut = 0) {
-        Jwc_Spec s = good;
+        Jwc_Content s = good;
         change(s);
         cases.push_back({name, s, cut, reason});
     };
-    add("unit 0", [](Jwc_Spec& s) { s.units = "0"; }, "図面の縮尺が正しくありません。");
-    add("unit text", [](Jwc_Spec& s) { s.units = "abc"; }, "図面の縮尺が正しくありません。");
-    add("unit tiny", [](Jwc_Spec& s) { s.units = "1e-320"; }, "図面の縮尺が正しくありません。");
-    add("count 2^31-1", [](Jwc_Spec& s) { s.n_lines = "2147483647"; }, "ファイルが途中で終わっています。");
-    add("count 2^31", [](Jwc_Spec& s) { s.n_arcs = "2147483648"; }, "線または円弧の数が正しくありません。");
-    add("negative count", [](Jwc_Spec& s) { s.n_lines = "-1"; }, "線または円弧の数が正しくありません。");
-    add("NaN coordinate", [&](Jwc_Spec& s) { s.lines[0].y2 = nan; }, "座標が数値ではありません。");
-    add("NaN radius", [&](Jwc_Spec& s) { s.arcs[0].r = nan; }, "座標が数値ではありません。");
-    add("overflow by scale", [](Jwc_Spec& s) { s.lines[0].x1 = 3e38f; }, "座標が数値ではありません。");
-    add("angle sum", [](Jwc_Spec& s) { s.arcs[0].start = INT32_MAX, s.arcs[0].tilt = 1; },
+    add("unit 0", [](Jwc_Content& s) { s.units = "0"; }, "図面の縮尺が正しくありません。");
+    add("unit text", [](Jwc_Content& s) { s.units = "abc"; }, "図面の縮尺が正しくありません。");
+    add("unit tiny", [](Jwc_Content& s) { s.units = "1e-320"; }, "図面の縮尺が正しくありません。");
+    add("count 2^31-1", [](Jwc_Content& s) { s.n_lines = "2147483647"; }, "ファイルが途中で終わっています。");
+    add("count 2^31", [](Jwc_Content& s) { s.n_arcs = "2147483648"; }, "線または円弧の数が正しくありません。");
+    add("negative count", [](Jwc_Content& s) { s.n_lines = "-1"; }, "線または円弧の数が正しくありません。");
+    add("NaN coordinate", [&](Jwc_Content& s) { s.lines[0].y2 = nan; }, "座標が数値ではありません。");
+    add("NaN radius", [&](Jwc_Content& s) { s.arcs[0].r = nan; }, "座標が数値ではありません。");
+    add("overflow by scale", [](Jwc_Content& s) { s.lines[0].x1 = 3e38f; }, "座標が数値ではありません。");
+    add("angle sum", [](Jwc_Content& s) { s.arcs[0].start = INT32_MAX, s.arcs[0].tilt = 1; },
         "円弧の角度が範囲を超えています。");
-    add("truncated records", [](Jwc_Spec&) {}, "ファイルが途中で終わっています。", 10);
-    add("header only", [](Jwc_Spec&) {}, "ファイルが途中で終わっています。", 2000);
-    add("half a header", [](Jwc_Spec&) {}, "ファイルが途中で終わっています。", 2200);
+    add("truncated records", [](Jwc_Content&) {}, "ファイルが途中で終わっています。", 10);
+    add("header only", [](Jwc_Content&) {}, "ファイルが途中で終わっています。", 2000);
+    add("half a header", [](Jwc_Content&) {}, "ファイルが途中で終わっています。", 2200);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string bytes = Jwc_Bytes(c.spec);
+        std::string bytes = Jwc_Bytes(c.content);
         bytes.resize(bytes.size() - c.cut);
         Haikeizu h;
         std::string reason;
@@ -361,7 +361,7 @@ TEST(Jwc_Reader, DamagedHeadersAndRecordsAreRefused) {
         EXPECT_EQ(reason, c.reason);
     }
     // Counts of 0 give an empty drawing without a fault, whatever the scale.
-    Jwc_Spec empty;
+    Jwc_Content empty;
     empty.units = "0";
     auto r = Jwc(empty);
     EXPECT_TRUE(r.ok);
@@ -370,7 +370,7 @@ TEST(Jwc_Reader, DamagedHeadersAndRecordsAreRefused) {
 }
 
 TEST(Jwc_Reader, KeepsTheFirstLinesAndArcs) {
-    Jwc_Spec s;
+    Jwc_Content s;
     for (int k = 0; k < 20003; ++k) s.lines.push_back({static_cast<float>(k), 0.0f, 1.0f, 1.0f, 1});
     for (int k = 0; k < 8002; ++k) s.arcs.push_back({0.0f, 0.0f, 1.0f, 10000, 0, 0, 0, 1});
     s.lines.push_back({-1.0f, -1.0f, 0.0f, 0.0f, 1});
@@ -392,7 +392,7 @@ TEST(Load_Haikeizu, KindByExtensionAndTheFailures) {
     Temp_Dir dir;
     Scripted_Ui ui;
     auto p = New_Project(&ui);
-    Jwc_Spec s;
+    Jwc_Content s;
     s.lines.push_back({1.0f, 2.0f, 3.0f, 4.0f, 1});
     const std::string jwc = dir.file("plan.Jwc");
     Temp_Dir::write(jwc, Jwc_Bytes(s));

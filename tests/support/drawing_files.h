@@ -210,7 +210,7 @@ struct Jwc_Arc {
     std::int32_t start, end, tilt;
     std::uint8_t type;
 };
-struct Jwc_Spec {
+struct Jwc_Content {
     bool newer = false;          // "f" as character 23 of record 1; data 32 bytes later
     std::string rec1 = "JWC drawing";  // the text of record 1, in Shift-JIS bytes
     std::string n_lines, n_arcs;  // the count fields; empty: the number of records
@@ -224,7 +224,7 @@ inline void Put_Bytes(std::string& out, const void* p, std::size_t n) {
     out.append(static_cast<const char*>(p), n);
 }
 
-inline std::string Jwc_Bytes(const Jwc_Spec& s) {
+inline std::string Jwc_Bytes(const Jwc_Content& s) {
     std::string rec1 = s.rec1;
     if (s.newer) {
         rec1.resize(22, ' ');
