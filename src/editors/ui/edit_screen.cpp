@@ -38,23 +38,6 @@ protected:
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The buttons held and the keys held with a mouse event, as the plan input takes them.
-Integer Button_Bits(Qt::MouseButtons b) {
-    int bits = 0;
-    if (b & Qt::LeftButton) bits |= Button_Left;
-    if (b & Qt::RightButton) bits |= Button_Right;
-    if (b & Qt::MiddleButton) bits |= Button_Middle;
-    return static_cast<Integer>(bits);
-}
-
-Integer Key_Bits(Qt::KeyboardModifiers m) {
-    int bits = 0;
-    if (m & Qt::ShiftModifier) bits |= Key_Shift;
-    if (m & Qt::ControlModifier) bits |= Key_Ctrl;
-    if (m & Qt::AltModifier) bits |= Key_Alt;
-    return static_cast<Integer>(bits);
-}
-
 }  // namespace
 
 Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
@@ -95,7 +78,7 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
         Surface& s = bord_->surface();
         const float x = s.to_user_x(e->position().x());
         const float y = s.to_user_y(e->position().y());
-        editor_.Bord_MouseDown(Button_Bits(e->buttons() | e->button()), Key_Bits(e->modifiers()), x, y);
+        editor_.Bord_MouseDown(Mouse_Button_Bits(e), Mouse_Key_Bits(e), x, y);
         bord_->finish();
         Show_Status();
     };
@@ -262,10 +245,7 @@ void Edit_Screen::Moj_TOUGOU_Click() { editor_.Moj_TOUGOU_Click(); }
 void Edit_Screen::Moj_Hensyuu_Click() { editor_.Moj_Hensyuu_Click(); }
 
 void Edit_Screen::Exit_Click() {
-    Store_Twips(s_, "Screen_Left", Left_Twips(*this));
-    Store_Twips(s_, "Screen_Top", Top_Twips(*this));
-    Store_Twips(s_, "Screen_Width", To_Twips(width()));
-    Store_Twips(s_, "Screen_Height", To_Twips(height()));
+    Store_Geometry();
     p_.Ui->show_copy_data(false);
     p_.Ui->show_moju_palette(false);
     hide();

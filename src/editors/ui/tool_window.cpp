@@ -34,7 +34,10 @@ void Tool_Window::Load_Geometry(QSize default_size_px) {
 }
 
 void Tool_Window::Unload() {
-    if (isMinimized()) return;
+    if (!isMinimized()) Store_Geometry();
+}
+
+void Tool_Window::Store_Geometry() {
     Store_Twips(s_, keys_.left, Left_Twips(*this));
     Store_Twips(s_, keys_.top, Top_Twips(*this));
     if (keys_.width) Store_Twips(s_, keys_.width, To_Twips(width()));

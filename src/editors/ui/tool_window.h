@@ -26,6 +26,8 @@ public:
 
     // Stores the position (and size) unless minimised.
     virtual void Unload();
+    // Stores the position (and size) as they stand.
+    void Store_Geometry();
 
     // Called after the close box has unloaded the window.
     std::function<void()> closed_by_user;

@@ -56,6 +56,7 @@ void Window_Hooks::move_main_window(int left_twips, int top_twips) {
 // grids and then call this.
 void Window_Hooks::show_lists() {
     if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Type_Menus();
+    if (Edit_Jiku* w = windows_.edit_jiku.loaded()) w->Show_Type_Menus();
     if (!main_) return;
     main_->Wall_List().Show_All();
     main_->Floor_List().Show_All();
@@ -90,12 +91,17 @@ void Window_Hooks::set_plan_status(int panel, const std::string& text) {
 
 void Window_Hooks::redraw_plan() { windows_.edit_screen.get().Disp(-1); }
 
-// Automatic sizing was ticked: the plan fits itself; the elevation editor's
-// own redraw joins here when it has one.
-void Window_Hooks::redraw_editors() { windows_.edit_screen.get().Disp(-1); }
+// Automatic sizing was ticked: both editors fit themselves to the drawing.
+void Window_Hooks::redraw_editors() {
+    windows_.edit_screen.get().Disp(-1);
+    windows_.edit_jiku.get().Disp_Shown();
+}
+
+void Window_Hooks::elevation_line_picked() { windows_.edit_jiku.get().Line_Picked(); }
 
 void Window_Hooks::status_changed() {
     if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Status();
+    if (Edit_Jiku* w = windows_.edit_jiku.loaded()) w->Show_Status();
 }
 
 void Window_Hooks::show_moju_palette(bool show) {

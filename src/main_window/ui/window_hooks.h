@@ -34,6 +34,7 @@ public:
     void set_plan_status(int panel, const std::string& text) override;
     void redraw_plan() override;
     void redraw_editors() override;
+    void elevation_line_picked() override;
     void status_changed() override;
     void show_moju_palette(bool show) override;
     void show_copy_data(bool show) override;
