@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "platform/window_geometry.h"
 
@@ -60,12 +59,8 @@ Edit_Jiku::Edit_Jiku(Project& p, Settings_Store& s)
         Show_Status();
     };
 
-    // Loading the stored size must not resize the window to fit the line.
-    const Integer chk_size = p_.Ctl.Chk_Size;
-    p_.Ctl.Chk_Size = 0;
     // Without stored values: the design width, 0.38 of the screen's height.
-    Load_Geometry({To_Pixels(9600), To_Pixels(Screen_Twips().height() * 0.38)});
-    p_.Ctl.Chk_Size = chk_size;
+    Load_Editor_Geometry({To_Pixels(9600), To_Pixels(Screen_Twips().height() * 0.38)});
     Lay_Out_Frame();
     show_controls();
     Show_Status();
@@ -152,17 +147,7 @@ void Edit_Jiku::Show_Type_Menus() {
     for (int i = 0; i < 10; ++i) w_type_[i]->setText(i < 9 ? Q(p_.Jiku_Name(i + 1)) : QStringLiteral("---END---"));
 }
 
-QAction* Edit_Jiku::Menu_Item(const QString& caption) const {
-    std::function<QAction*(const QList<QAction*>&)> find = [&](const QList<QAction*>& actions) -> QAction* {
-        for (QAction* a : actions) {
-            if (a->text() == caption) return a;
-            if (a->menu())
-                if (QAction* found = find(a->menu()->actions())) return found;
-        }
-        return nullptr;
-    };
-    return find(menu_bar_->actions());
-}
+QAction* Edit_Jiku::Menu_Item(const QString& caption) const { return Find_Menu_Item(*menu_bar_, caption); }
 
 void Edit_Jiku::Show_Status() {
     for (int i = 0; i < 2; ++i) panels_[i]->setText(Q(p_.Status.Jiku(i + 1)));
@@ -213,21 +198,11 @@ Elevation_Frame Edit_Jiku::frame() const {
     return f;
 }
 
-void Edit_Jiku::set_window_width(float twips) {
-    const int px = To_Pixels(twips);
-    if (px <= 0 || px == width()) return;
-    // Applied once the redraw is over; the resize comes back as a refresh.
-    QTimer::singleShot(0, this, [this, px] {
-        if (px != width()) resize(px, height());
-    });
-}
+void Edit_Jiku::set_window_width(float twips) { Resize_Width_Later(twips); }
 
 void Edit_Jiku::place(const Elevation_Layout& l) {
     const int mb = Menu_Bar_Height();
-    auto rect = [mb](const Plan_Rect& r) {
-        return QRect(To_Pixels(r.left), mb + To_Pixels(r.top), std::max(0, To_Pixels(r.width)),
-                     std::max(0, To_Pixels(r.height)));
-    };
+    auto rect = [mb](const Plan_Rect& r) { return Client_Rect(r, mb); };
     bord_->place(rect(l.bord));
     pic_xy_->place(rect(l.pic_xy));
     frame1_->setGeometry(rect(l.frame1));
