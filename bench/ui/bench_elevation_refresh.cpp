@@ -30,8 +30,8 @@ std::unique_ptr<Project> Largest_Model() {
     Set_Start_Controls(*p);
     Init_Data(*p, settings);
     bench::Fill_Largest_Model(*p);
-    p->Jiku_Txy = 0;
-    p->Jiku_Tn = 25;
+    p->Edit.Jiku_Txy = 0;
+    p->Edit.Jiku_Tn = 25;
     return p;
 }
 

@@ -4,11 +4,11 @@
 
 #include "base/attempt.h"
 #include "calc/geometry.h"
+#include "calc/kabe_ryou.h"
 #include "calc/kanamono.h"
 #include "editors/edit_mode.h"
 #include "editors/elevation_draw.h"
 #include "editors/elevation_input.h"
-#include "editors/plan_links.h"
 
 namespace tarvelo {
 
@@ -76,12 +76,12 @@ void Elevation_Editor::Disp_T_Steps(int txy, int tn) {
     Draw_Elevation(p, bord, pic_xy, line, areas);
 
     // 10.
-    if (p.Ctl.Rt_Chk) Attempt([&] { links::Refresh_Kabe(p); });
+    if (p.Ctl.Rt_Chk) Attempt([&] { Refresh_Kabe(p); });
 }
 
 void Elevation_Editor::Form_Resize() {
-    Disp_T(p_.Jiku_Txy, p_.Jiku_Tn);
-    if (p_.Ctl.Chk_Size == 2) Disp_T(p_.Jiku_Txy, p_.Jiku_Tn);
+    Disp_T(p_.Edit.Jiku_Txy, p_.Edit.Jiku_Tn);
+    if (p_.Ctl.Chk_Size == 2) Disp_T(p_.Edit.Jiku_Txy, p_.Edit.Jiku_Tn);
 }
 
 std::string Elevation_Editor::Line_Status_Text(int txy, int tn) {
@@ -91,12 +91,12 @@ std::string Elevation_Editor::Line_Status_Text(int txy, int tn) {
 
 void Elevation_Editor::Command1_Click() {
     Project& p = p_;
-    p.Jiku_Txy = p.Jiku_Ctl.Option1_Y ? 0 : 1;
+    p.Edit.Jiku_Txy = p.Jiku_Ctl.Option1_Y ? 0 : 1;
     // Only a grid line of the tables can be shown: anything else keeps the
     // line as it is.
-    if (const std::optional<int> n = Line_Number_Of(p.Jiku_Ctl.Text1)) p.Jiku_Tn = static_cast<Integer>(*n);
+    if (const std::optional<int> n = Line_Number_Of(p.Jiku_Ctl.Text1)) p.Edit.Jiku_Tn = static_cast<Integer>(*n);
     Form_Resize();
-    Set_Jiku_Status(p, 1, Line_Status_Text(p.Jiku_Txy, p.Jiku_Tn));
+    Set_Jiku_Status(p, 1, Line_Status_Text(p.Edit.Jiku_Txy, p.Edit.Jiku_Tn));
 }
 
 void Elevation_Editor::Option1_Click(int index) {
@@ -105,7 +105,7 @@ void Elevation_Editor::Option1_Click(int index) {
     w_.show_controls();
     if (!Rendou_Chk) return;
     Command1_Click();
-    p_.Ui->redraw_plan();
+    p_.Notify->plan_view_changed();
 }
 
 void Elevation_Editor::Set_Text1(const std::string& text) {
@@ -119,7 +119,7 @@ void Elevation_Editor::Text1_Change() {
     if (const std::optional<int> n = Line_Number_Of(p_.Jiku_Ctl.Text1)) HScroll1_Change(*n);
     if (!Rendou_Chk) return;
     Command1_Click();
-    p_.Ui->redraw_plan();
+    p_.Notify->plan_view_changed();
 }
 
 void Elevation_Editor::HScroll1_Change(int value) {
@@ -134,7 +134,7 @@ void Elevation_Editor::Line_Picked() {
     w_.show_controls();
     if (!Rendou_Chk) return;
     Command1_Click();
-    p_.Ui->redraw_plan();
+    p_.Notify->plan_view_changed();
 }
 
 void Elevation_Editor::c_type_Click(int index) { Set_Hashira_Input(p_, index); }
@@ -144,22 +144,22 @@ void Elevation_Editor::w_type_Click(int index) {
 }
 
 void Elevation_Editor::Partition_Input(Integer code, const char* text) {
-    p_.Ui->show_copy_data(false);
+    p_.Order->show_copy_data(false);
     Set_Screen_Status(p_, 2, text);
     Set_Jiku_Status(p_, 2, text);
     Set_Edit_Mode(p_, 1);
-    p_.Cur_Kabe_Type = code;
+    p_.Edit.Cur_Kabe_Type = code;
 }
 
 void Elevation_Editor::J_TATEGU_Click() { Partition_Input(Kabe_Opening, "建具開口部(自動)"); }
 void Elevation_Editor::J_IPPANKABE_Click() { Partition_Input(Kabe_General, "一般壁(自動)"); }
 
 void Elevation_Editor::Bord_MouseDown(Integer button, Integer shift, float x, float y) {
-    const Elevation_Line line{p_.Jiku_Txy, p_.Jiku_Tn};
+    const Elevation_Line line{p_.Edit.Jiku_Txy, p_.Edit.Jiku_Tn};
     if (!Elevation_Mouse_Down(p_, line, Elevation_Click{button, shift, x, y})) return;
     // An elevation edit refreshes this editor first, then the plan.
     Form_Resize();
-    p_.Ui->refresh_plan();
+    p_.Notify->plan_changed();
 }
 
 }  // namespace tarvelo

@@ -17,7 +17,7 @@ constexpr Single Floor2_Y = 3500;
 // removal with the right button.
 void Column_Input(Project& p, Elevation_Line line, int fl, Elevation_Place at, Integer button) {
     Save_Undo(p, 1);
-    const Integer c = button == Button_Right ? Integer{Hashira_None} : p.Cur_Hashira_Type;
+    const Integer c = button == Button_Right ? Integer{Hashira_None} : p.Edit.Cur_Hashira_Type;
     Place_Column(p, fl, line.Point_X(at.n), line.Point_Y(at.n), c);
 }
 
@@ -28,7 +28,7 @@ void Wall_Input(Project& p, Elevation_Line line, int fl, Elevation_Place at, con
                 Single dx) {
     const int last = line.Last(p);
     const Wall_Run run = Find_Wall_Run(p, fl, line.txy, line.tn, at.e + 1, last);
-    Integer code = p.Cur_Kabe_Type;
+    Integer code = p.Edit.Cur_Kabe_Type;
     if (code >= 0) {
         const bool upper = c.y < (fl == 1 ? 2000.0f : 5000.0f);
         const bool far = std::fabs(line.Offset(p, run.hi) - dx) < std::fabs(line.Offset(p, run.lo) - dx);
@@ -39,7 +39,7 @@ void Wall_Input(Project& p, Elevation_Line line, int fl, Elevation_Place at, con
     if (c.button == Button_Right) code = 0;
     Save_Undo(p, 1);
     // An opening or general wall chosen in this editor has no side to flip.
-    const bool flip = p.Cur_Kabe_Type >= 0 && (c.button == Button_Middle || c.shift == Key_Shift);
+    const bool flip = p.Edit.Cur_Kabe_Type >= 0 && (c.button == Button_Middle || c.shift == Key_Shift);
     Write_Wall_Run(p, fl, line.txy, line.tn, run, code, flip);
 }
 
@@ -64,7 +64,7 @@ bool Elevation_Mouse_Down(Project& p, Elevation_Line line, const Elevation_Click
     if (!(c.x <= xe + 500.0f && 500.0f <= c.y && c.y <= 6500.0f)) return false;
     const int fl = c.y < Floor2_Y ? 1 : 0;
     const Single dx = c.x - 500.0f;
-    int mode = p.Edit_Mode;
+    int mode = p.Edit.Edit_Mode;
     if (c.shift == Key_Shift || c.button == Button_Middle) mode = 1;
     switch (mode) {
         case 0:

@@ -65,7 +65,7 @@ struct Elevation_Fixture {
     Elevation_Editor ed{p, w};
 
     Elevation_Fixture() {
-        p.Ui = &hooks;
+        Attach_Ui(p, hooks);
         p.Ctl.KAI_Opt = 1;
         for (int r = 1; r <= 9; ++r) {
             p.Jiku_Color(r) = Row_Color(r);

@@ -17,9 +17,9 @@ struct Input_Fixture {
     Elevation_Line line{0, 1};
 
     Input_Fixture() {
-        p.Edit_Mode = 1;
-        p.Cur_Hashira_Type = 1;
-        p.Cur_Kabe_Type = 3;
+        p.Edit.Edit_Mode = 1;
+        p.Edit.Cur_Hashira_Type = 1;
+        p.Edit.Cur_Kabe_Type = 3;
     }
     Integer& Col(int fl, int i) { return p.Hashira(fl, i, 1); }
     Integer& Span(int fl, int i) { return p.Kabe(fl, 0, i, 1); }
@@ -87,8 +87,8 @@ TEST(ElevationInput, ColumnsArePlacedAndRemovedAcrossStoreys) {
         SCOPED_TRACE(c.what);
         Input_Fixture fx;
         fx.line.txy = c.txy;
-        fx.p.Cur_Hashira_Type = c.type;
-        fx.p.Edit_Mode = 0;
+        fx.p.Edit.Cur_Hashira_Type = c.type;
+        fx.p.Edit.Edit_Mode = 0;
         auto col = [&](int fl) -> Integer& { return c.txy == 0 ? fx.p.Hashira(fl, c.at, 1) : fx.p.Hashira(fl, 1, c.at); };
         col(0) = c.before_1f;
         col(1) = c.before_2f;
@@ -154,7 +154,7 @@ TEST(ElevationInput, BraceSideByTheHalfAndTheNearerEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Input_Fixture fx;
-        fx.p.Cur_Kabe_Type = 2;
+        fx.p.Edit.Cur_Kabe_Type = 2;
         for (int fl = 0; fl <= 1; ++fl) fx.Col(fl, 0) = fx.Col(fl, 4) = Hashira_Kuda;
         fx.Click(c.dx, c.y);
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(fx.Span(c.fl, i), c.code) << i;
@@ -166,7 +166,7 @@ TEST(ElevationInput, MiddleOrShiftClicksFlipTheRunUntilAnEmptySpan) {
     Input_Fixture fx;
     fx.Col(0, 0) = fx.Col(0, 4) = Hashira_Kuda;
     fx.Span(0, 1) = 1, fx.Span(0, 2) = 11, fx.Span(0, 3) = 0, fx.Span(0, 4) = 3;
-    fx.p.Edit_Mode = 0;  // column input: the middle button still works on walls
+    fx.p.Edit.Edit_Mode = 0;  // column input: the middle button still works on walls
     EXPECT_TRUE(fx.Click(100, Lower_1F, Button_Middle));
     EXPECT_EQ(fx.Spans(0), (std::vector<int>{11, 1, 0, 3, 0, 0, 0, 0}));
     EXPECT_TRUE(fx.Click(100, Upper_1F, Button_Left, Key_Shift));
@@ -183,7 +183,7 @@ TEST(ElevationInput, MiddleOrShiftClicksFlipTheRunUntilAnEmptySpan) {
     // Openings and general walls have no side: they are written again.
     Input_Fixture open;
     open.Col(0, 0) = open.Col(0, 4) = Hashira_Kuda;
-    open.p.Cur_Kabe_Type = Kabe_Opening;
+    open.p.Edit.Cur_Kabe_Type = Kabe_Opening;
     open.Click(100, Lower_1F);
     EXPECT_EQ(open.Spans(0), (std::vector<int>{-30, -30, -30, -30, 0, 0, 0, 0}));
     open.Span(0, 2) = 4;
@@ -204,7 +204,7 @@ TEST(ElevationInput, OpeningAndGeneralWallModesAndRemoval) {
         Input_Fixture fx;
         fx.Col(1, 0) = fx.Col(1, 2) = Hashira_Kuda;
         fx.Span(1, 1) = fx.Span(1, 2) = 7;
-        fx.p.Edit_Mode = static_cast<Integer>(c.mode);
+        fx.p.Edit.Edit_Mode = static_cast<Integer>(c.mode);
         EXPECT_TRUE(fx.Click(1000, Upper_2F, c.button));
         EXPECT_EQ(fx.Span(1, 1), c.code);
         EXPECT_EQ(fx.Span(1, 2), c.code);
@@ -227,7 +227,7 @@ TEST(ElevationInput, ClicksOutsideTheDrawingOrWithoutAnActionChangeNothing) {
         SCOPED_TRACE(c.what);
         Input_Fixture fx;
         fx.Col(0, 0) = fx.Col(0, 4) = Hashira_Kuda;
-        fx.p.Edit_Mode = static_cast<Integer>(c.mode);
+        fx.p.Edit.Edit_Mode = static_cast<Integer>(c.mode);
         EXPECT_FALSE(fx.Click(c.dx, c.y));
         EXPECT_EQ(fx.Spans(0), std::vector<int>(8, 0));
         EXPECT_EQ(fx.Col(0, 1), 0);
@@ -235,7 +235,7 @@ TEST(ElevationInput, ClicksOutsideTheDrawingOrWithoutAnActionChangeNothing) {
     }
     // A line beyond the tables: the click fails, and the refresh still follows.
     Input_Fixture fx;
-    fx.p.Edit_Mode = 0;
+    fx.p.Edit.Edit_Mode = 0;
     fx.line.tn = 51;
     EXPECT_TRUE(fx.Click(910, Lower_1F));
 }

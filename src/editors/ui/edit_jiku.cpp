@@ -165,7 +165,7 @@ void Edit_Jiku::Form_Resize() {
 
 void Edit_Jiku::Disp_T(int txy, int tn) { editor_.Disp_T(txy, tn); }
 
-void Edit_Jiku::Disp_Shown() { editor_.Disp_T(p_.Jiku_Txy, p_.Jiku_Tn); }
+void Edit_Jiku::Disp_Shown() { editor_.Disp_T(p_.Edit.Jiku_Txy, p_.Edit.Jiku_Tn); }
 
 void Edit_Jiku::Line_Picked() {
     editor_.Line_Picked();

@@ -46,7 +46,7 @@ struct Sample_Fixture {
     std::unique_ptr<Edit_Jiku> ej;
 
     Sample_Fixture() {
-        p.Ui = &hooks;
+        Attach_Ui(p, hooks);
         Set_Start_Controls(p);
         Init_Data(p, settings);
         File_Load(p, settings, Sample_Path);
@@ -109,8 +109,8 @@ TEST(EditJiku, SampleHouseLineShowsBothStoreysAtTheirPlaces) {
     s.Show_Line(0, "0");
     ASSERT_FALSE(s.ej->Bord().image().isNull());
     EXPECT_EQ(s.ej->Status_Text(1), QStringLiteral("Y0 通り"));
-    EXPECT_EQ(p.Jiku_Txy, 0);
-    EXPECT_EQ(p.Jiku_Tn, 0);
+    EXPECT_EQ(p.Edit.Jiku_Txy, 0);
+    EXPECT_EQ(p.Edit.Jiku_Tn, 0);
 
     // The corner columns of both storeys are teal; the beams and sill grey.
     EXPECT_EQ(s.At(X_Of(p, 0), 5000), QColor(0, 127, 127));
@@ -143,27 +143,27 @@ TEST(EditJiku, ControlsOfTheLineChoice) {
     // Typing follows at once while 連動 is ticked.
     QLineEdit& text = s.ej->Text1();
     Sample_Fixture::Type(text, QStringLiteral("5"));
-    EXPECT_EQ(p.Jiku_Tn, 5);
+    EXPECT_EQ(p.Edit.Jiku_Tn, 5);
     EXPECT_EQ(s.ej->HScroll1().value(), 5);
     EXPECT_EQ(s.ej->Status_Text(1), QStringLiteral("Y5 通り"));
     // Typing 60: "6" shows line 6, "60" is no line and keeps it.
     Sample_Fixture::Type(text, QStringLiteral("60"));
-    EXPECT_EQ(p.Jiku_Tn, 6);
+    EXPECT_EQ(p.Edit.Jiku_Tn, 6);
     EXPECT_EQ(s.ej->HScroll1().value(), 6);
     EXPECT_EQ(text.text(), QStringLiteral("60"));
     // The scroll bar writes the number box.
     s.ej->HScroll1().setValue(7);
     EXPECT_EQ(text.text(), QStringLiteral("7"));
-    EXPECT_EQ(p.Jiku_Tn, 7);
+    EXPECT_EQ(p.Edit.Jiku_Tn, 7);
     s.ej->Option1(1).click();
-    EXPECT_EQ(p.Jiku_Txy, 1);
+    EXPECT_EQ(p.Edit.Jiku_Txy, 1);
     // Unticked: the line waits for 通り変更.
     s.ej->Rendou_Chk().click();
     EXPECT_FALSE(s.ej->Editor().Rendou_Chk);
     s.ej->HScroll1().setValue(2);
-    EXPECT_EQ(p.Jiku_Tn, 7);
+    EXPECT_EQ(p.Edit.Jiku_Tn, 7);
     s.ej->Command1().click();
-    EXPECT_EQ(p.Jiku_Tn, 2);
+    EXPECT_EQ(p.Edit.Jiku_Tn, 2);
     EXPECT_EQ(s.ej->Status_Text(1), QStringLiteral("X2 通り"));
 }
 
@@ -212,8 +212,8 @@ TEST_F(Program_With_Elevation, RulerPickAndAutomaticSizingReachTheElevationEdito
     const float x3 = p().Grid_X(3) + Ruler_Offset_X(es.bord(), pic_x);
     es.Pic_X().finish();
     es.Editor().Pic_X_MouseDown(x3);
-    EXPECT_EQ(p().Jiku_Txy, 1);
-    EXPECT_EQ(p().Jiku_Tn, 3);
+    EXPECT_EQ(p().Edit.Jiku_Txy, 1);
+    EXPECT_EQ(p().Edit.Jiku_Tn, 3);
     EXPECT_TRUE(ej.Option1(1).isChecked());
     EXPECT_EQ(ej.Text1().text(), QStringLiteral("3"));
     EXPECT_EQ(ej.HScroll1().value(), 3);
