@@ -187,10 +187,21 @@ TEST(EditJiku, ClicksPlaceColumnsAndWallsThenThePlanIsRefreshed) {
     for (const char* caption : {"管 柱", "通し柱", "建具開口部", "一般壁", "Exit", "---END---"})
         EXPECT_NE(s.ej->Menu_Item(QString::fromUtf8(caption)), nullptr) << caption;
     EXPECT_NE(s.ej->Menu_Item(QString::fromStdString(p.Jiku_Name(1))), nullptr);
+
+    // Exit keeps the place and size and hides the window.
+    s.ej->move(30, 45);
+    s.ej->Menu_Item(QStringLiteral("Exit"))->trigger();
+    EXPECT_FALSE(s.ej->isVisible());
+    EXPECT_EQ(s.settings.get(Settings_App, Settings_Section, "Ejiku_Left", ""), std::to_string(Left_Twips(*s.ej)));
+    EXPECT_EQ(s.settings.get(Settings_App, Settings_Section, "Ejiku_Width", ""), "15000");
 }
 
 namespace {
-struct Program_With_Elevation : Program_Fixture {};
+struct Program_With_Elevation : Program_Fixture {
+    void Configure(Program& prog) override {
+        prog.file_load = [this](Project& p, const std::string& path) { File_Load(p, settings, path); };
+    }
+};
 }  // namespace
 
 TEST_F(Program_With_Elevation, RulerPickAndAutomaticSizingReachTheElevationEditor) {
@@ -225,4 +236,16 @@ TEST_F(Program_With_Elevation, RulerPickAndAutomaticSizingReachTheElevationEdito
     const float length = p().Grid_Y(p().Grid_NY) - p().Grid_Y(0);
     const float bord_twips = static_cast<float>(To_Twips(ej.Bord().height()));
     EXPECT_NEAR(ej.width(), To_Pixels((length + 1400) * bord_twips / 7000), 2);
+}
+
+TEST_F(Program_With_Elevation, SampleHouseOpenedFromTheCommandLineShowsItsFirstLine) {
+    Launch({"tarvelo", Sample_Path});
+    Edit_Jiku& ej = windows().edit_jiku.get();
+    QApplication::processEvents();
+    // The 1F corner column of Y line 0 at X line 0, in teal.
+    Surface& s = ej.bord();
+    const QPoint at(static_cast<int>(s.to_device_x(500)), static_cast<int>(s.to_device_y(5000)));
+    ej.Bord().finish();
+    EXPECT_EQ(ej.Bord().image().pixelColor(at), QColor(0, 127, 127));
+    EXPECT_TRUE(ej.grab().save(QDir(Screenshot_Dir()).filePath(QStringLiteral("edit_jiku_program.png"))));
 }
