@@ -16,7 +16,8 @@ constexpr Single Floor2_Y = 3500;
 // Column input at the nearest crossing line: the current column type, or a
 // removal with the right button.
 void Column_Input(Project& p, Elevation_Line line, int fl, Elevation_Place at, Integer button) {
-    Save_Undo(p, 1);
+    Edit_Step step(p);
+    step.before_write();
     const Integer c = button == Button_Right ? Integer{Hashira_None} : p.Edit.Cur_Hashira_Type;
     Place_Column(p, fl, line.Point_X(at.n), line.Point_Y(at.n), c);
 }
@@ -26,6 +27,7 @@ void Column_Input(Project& p, Elevation_Line line, int fl, Elevation_Place at, I
 // foot end, one in the upper half the head end.
 void Wall_Input(Project& p, Elevation_Line line, int fl, Elevation_Place at, const Elevation_Click& c, int mode,
                 Single dx) {
+    Edit_Step step(p);
     const int last = line.Last(p);
     const Wall_Run run = Find_Wall_Run(p, fl, line.txy, line.tn, at.e + 1, last);
     Integer code = p.Edit.Cur_Kabe_Type;
@@ -37,7 +39,7 @@ void Wall_Input(Project& p, Elevation_Line line, int fl, Elevation_Place at, con
     if (mode == 20) code = Kabe_Opening;
     if (mode == 22) code = Kabe_General;
     if (c.button == Button_Right) code = 0;
-    Save_Undo(p, 1);
+    step.before_write();
     // An opening or general wall chosen in this editor has no side to flip.
     const bool flip = p.Edit.Cur_Kabe_Type >= 0 && (c.button == Button_Middle || c.shift == Key_Shift);
     Write_Wall_Run(p, fl, line.txy, line.tn, run, code, flip);
