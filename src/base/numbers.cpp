@@ -63,7 +63,8 @@ std::optional<std::int32_t> To_Long(double v) {
 
 float Round_Half_Even(double v, int decimals) {
     if (!std::isfinite(v)) return static_cast<float>(v);
-    double scale = std::pow(10.0, decimals);
+    static constexpr double Powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
+    const double scale = decimals >= 0 && decimals <= 6 ? Powers[decimals] : std::pow(10.0, decimals);
     double r = std::nearbyint(v * scale) / scale;
     return static_cast<float>(r);
 }
@@ -188,7 +189,8 @@ std::string Format_Value(float value, int decimals, int blank_if_zero) {
     if (blank_if_zero != 0 && value == 0.0f) return {};
     if (decimals < 0) decimals = 0;
     if (decimals > 9) decimals = 9;
-    double scale = std::pow(10.0, decimals);
+    static constexpr double Powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
+    const double scale = decimals >= 0 && decimals <= 6 ? Powers[decimals] : std::pow(10.0, decimals);
     float v = 0.0f;
     double t = std::floor(scale * (static_cast<double>(value) + 0.00001)) / scale;
     if (std::isfinite(t) && std::fabs(t) <= std::numeric_limits<float>::max()) v = static_cast<float>(t);

@@ -109,7 +109,10 @@ QPointF Painter_Surface::dev(float x, float y) const { return QPointF(to_device_
 QPen Painter_Surface::pen_for(Rgb_Color c) const {
     QPen pen(To_QColor(c));
     pen.setWidthF(draw_width < 1 ? 1.0 : draw_width);
-    switch (draw_style) {
+    // As on a picture box, the broken line styles apply to thin pens only: a
+    // wider pen draws them solid.
+    const int style = draw_width > 1 && draw_style >= 1 && draw_style <= 4 ? 0 : draw_style;
+    switch (style) {
         case 1: pen.setStyle(Qt::DashLine); break;
         case 2: pen.setStyle(Qt::DotLine); break;
         case 3: pen.setStyle(Qt::DashDotLine); break;

@@ -87,6 +87,26 @@ TEST(PainterSurface, ImageLinesFillsAndLazyPages) {
     EXPECT_LT(l.red(), 100);
 }
 
+TEST(PainterSurface, BrokenLineStylesApplyToThinPensOnly) {
+    QImage img(200, 40, QImage::Format_RGB32);
+    {
+        Painter_Surface s(&img);
+        s.clear();
+        s.draw_style = 2;  // dotted
+        s.line(0, 10, 200, 10, RGB(255, 0, 0));
+        s.draw_width = 4;
+        s.line(0, 30, 200, 30, RGB(255, 0, 0));
+    }
+    int thin = 0, wide = 0;
+    for (int x = 10; x < 190; ++x) {
+        thin += img.pixelColor(x, 10) == QColor(255, 0, 0);
+        wide += img.pixelColor(x, 30) == QColor(255, 0, 0);
+    }
+    EXPECT_GT(thin, 20);
+    EXPECT_LT(thin, 160);  // broken
+    EXPECT_EQ(wide, 180);  // whole
+}
+
 TEST(PainterSurface, WindowsFontNamesAreSubstituted) {
     EXPECT_EQ(Substitute_Font("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     EXPECT_EQ(Substitute_Font("ＭＳ 明朝"), QStringLiteral("IPAMincho"));

@@ -59,6 +59,7 @@ void Window_Hooks::move_main_window(int left_twips, int top_twips) {
 // grids and then call this.
 void Window_Hooks::lists_changed() {
     if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Type_Menus();
+    if (Edit_Jiku* w = windows_.edit_jiku.loaded()) w->Show_Type_Menus();
     if (!main_) return;
     main_->Wall_List().Show_All();
     main_->Floor_List().Show_All();
@@ -92,12 +93,17 @@ void Window_Hooks::storey_count_changed(int count) {
 
 void Window_Hooks::plan_view_changed() { windows_.edit_screen.get().Disp(-1); }
 
-// Automatic sizing was ticked: the plan fits itself; the elevation editor's
-// own redraw joins here when it has one.
-void Window_Hooks::editor_size_changed() { windows_.edit_screen.get().Disp(-1); }
+// Automatic sizing was ticked: both editors fit themselves to the drawing.
+void Window_Hooks::editor_size_changed() {
+    windows_.edit_screen.get().Disp(-1);
+    windows_.edit_jiku.get().Disp_Shown();
+}
+
+void Window_Hooks::elevation_line_changed() { windows_.edit_jiku.get().Line_Picked(); }
 
 void Window_Hooks::status_changed() {
     if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Status();
+    if (Edit_Jiku* w = windows_.edit_jiku.loaded()) w->Show_Status();
 }
 
 void Window_Hooks::show_moju_palette(bool show) {

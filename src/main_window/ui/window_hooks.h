@@ -43,7 +43,7 @@ public:
     void module_grid_changed() override;
     void status_changed() override;
     void storey_count_changed(int count) override;
-    void elevation_line_changed() override {}
+    void elevation_line_changed() override;
 
     // --- orders ----------------------------------------------------------------
     void unload_check_window() override;
