@@ -1,7 +1,7 @@
 #pragma once
 // The small pieces every text file of the program is made of: numbers in
 // their written forms, texts made safe for one line or one item, the split
-// of a list line, and the strict reading of a file's bytes.
+// of a list line, and the strict decoding of a file's lines.
 
 #include <cstdint>
 #include <optional>
@@ -63,9 +63,5 @@ struct Decoded_Lines {
 };
 Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars,
                                  std::size_t max_lines = static_cast<std::size_t>(-1));
-
-// Reads a whole file as bytes, refusing one larger than max_bytes. nullopt
-// with a reason when it cannot be read.
-std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes, std::string& error);
 
 }  // namespace tarvelo
