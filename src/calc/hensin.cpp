@@ -21,6 +21,21 @@ void Calc_Gousin(Project& p) {
     const int ny = Last_Y_Line(p);
     for (int fl = 0; fl <= 1; ++fl) h.Gousin_X(fl) = h.Gousin_Y(fl) = 0.0f;
 
+    // A step whose result a Single cannot hold fails and is skipped, as a
+    // division by a zero sum is: a wall span whose rigidity would overflow
+    // adds nothing, a centre that cannot be formed stays 0.
+    auto add = [](Single& sum, Single k, Single& moment, Single lever) {
+        const Single s = sum + k, m = moment + k * lever;
+        if (!std::isfinite(k) || !std::isfinite(s) || !std::isfinite(m)) return;
+        sum = s;
+        moment = m;
+    };
+    auto centre = [](Single moment, Single sum, Single& out) {
+        if (!(sum > 0.0f)) return;
+        const Single c = moment / sum;
+        if (std::isfinite(c)) out = c;
+    };
+
     for (int fl = Floors_In_Use(p) - 1; fl >= 0; --fl) {
         h.Kx_Sum(fl) = h.Ky_Sum(fl) = 0.0f;
         Single ky_lx = 0.0f, kx_ly = 0.0f;
@@ -28,22 +43,18 @@ void Calc_Gousin(Project& p) {
             for (int j = 1; j <= ny; ++j) {
                 const Integer code = p.Kabe(fl, 1, i, j);
                 if (code <= 0) continue;
-                const Single k = Multiplier(p, code) * p.Moju_Y(j);
-                h.Ky_Sum(fl) += k;
-                ky_lx += k * (p.Grid_X(i) - p.Grid_X(0));
+                add(h.Ky_Sum(fl), Multiplier(p, code) * p.Moju_Y(j), ky_lx, p.Grid_X(i) - p.Grid_X(0));
             }
         }
-        if (h.Ky_Sum(fl) > 0.0f) h.Gousin_X(fl) = ky_lx / h.Ky_Sum(fl);
+        centre(ky_lx, h.Ky_Sum(fl), h.Gousin_X(fl));
         for (int j = 0; j <= ny; ++j) {
             for (int i = 1; i <= nx; ++i) {
                 const Integer code = p.Kabe(fl, 0, i, j);
                 if (code <= 0) continue;
-                const Single k = Multiplier(p, code) * p.Moju_X(i);
-                h.Kx_Sum(fl) += k;
-                kx_ly += k * (p.Grid_Y(j) - p.Grid_Y(0));
+                add(h.Kx_Sum(fl), Multiplier(p, code) * p.Moju_X(i), kx_ly, p.Grid_Y(j) - p.Grid_Y(0));
             }
         }
-        if (h.Kx_Sum(fl) > 0.0f) h.Gousin_Y(fl) = kx_ly / h.Kx_Sum(fl);
+        centre(kx_ly, h.Kx_Sum(fl), h.Gousin_Y(fl));
         h.KyLx_Sum(fl) = ky_lx;
         h.KxLy_Sum(fl) = kx_ly;
     }

@@ -89,16 +89,6 @@ bool Safe_Item(std::string_view cell) {
 
 }  // namespace
 
-std::optional<float> To_Single(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    constexpr double max = static_cast<double>(std::numeric_limits<float>::max());
-    // Up to half a unit beyond the largest Single still rounds to it.
-    const double limit = max + std::ldexp(1.0, 103);
-    if (std::fabs(v) >= limit) return std::nullopt;
-    if (std::fabs(v) > max) return static_cast<float>(v < 0 ? -max : max);
-    return static_cast<float>(v);
-}
-
 std::string Single_Cell_Item(std::string_view cell, float value) {
     if (Safe_Item(cell)) {
         auto back = To_Single(Val(cell));

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/numbers.h"  // To_Single
+
 namespace tarvelo {
 
 // An Integer as text without blanks: "0", "12", "-1".
@@ -40,9 +42,6 @@ std::string Item_Text(std::string_view text);
 // loses the value, and an unchanged cell ("1.0", "") is written as shown.
 std::string Single_Cell_Item(std::string_view cell, float value);
 std::string Integer_Cell_Item(std::string_view cell, long value);
-
-// A Val result as a Single; nullopt when it lies outside the Single range.
-std::optional<float> To_Single(double v);
 
 // The pieces of text between separators; one piece for a text without one.
 std::vector<std::string> Split_Items(std::string_view text, char separator = ',');

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+
 #include "editors/plan_draw.h"
 #include "editors/plan_fixture.h"
 
@@ -399,4 +402,65 @@ TEST(PlanRedraw, FormResizeRedrawsThenShowsTheZoneStatusOfTheCurrentStorey) {
     EXPECT_EQ(p.Status.Screen(5), "壁量 X=-- Y=--");  // the 1/4-zone boxes are empty
     EXPECT_TRUE(Of_Color(fx.w.bord_s, "line", RGB(150, 150, 255)).empty());
     EXPECT_GE(fx.w.drawn_count, 1);
+}
+
+namespace {
+
+bool Finite_Call(const Call& c) {
+    auto ok = [](float v) { return std::isfinite(v); };
+    bool all = ok(c.x1) && ok(c.y1) && ok(c.x2) && ok(c.y2) && ok(c.r) && ok(c.start) && ok(c.end) && ok(c.aspect);
+    for (const Point_F& q : c.pts) all = all && ok(q.x) && ok(q.y);
+    return all;
+}
+
+// True when a text shows an overflow: an infinity, a NaN, or a number far
+// beyond any building (more than 16 digits before the point).
+bool Shows_Overflow(std::string t) {
+    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (t.find("inf") != std::string::npos || t.find("nan") != std::string::npos) return true;
+    int run = 0;
+    for (char ch : t) {
+        run = (ch >= '0' && ch <= '9') ? run + 1 : (ch == ',' ? run : 0);
+        if (run > 16) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A wall multiplier that overflows every sum it enters (accepted after the
+// range question) leaves no mark at a place that is no number and no text
+// that shows an overflow.
+TEST(PlanRedraw, OverflowingMultipliersDrawNothingAtInfinity) {
+    Plan_Fixture fx;
+    Project& p = fx.p;
+    X_Walls(p, 0, 0, 1, 4, 1);
+    X_Walls(p, 0, 3, 1, 4, 2);
+    Y_Walls(p, 0, 0, 1, 3, 1);
+    Y_Walls(p, 0, 4, 1, 3, 2);
+    Y_Walls(p, 1, 0, 1, 3, 1);
+    X_Walls(p, 1, 0, 1, 2, 2);
+    Add_Room(p, 0, 1, 0, 0, 4, 3);
+    Add_Room(p, 1, 1, 0, 0, 2, 3);
+    p.Room_Name(0, 0) = "居間";
+    for (Single m : {1e38f, 3.4e38f}) {
+        SCOPED_TRACE(m);
+        p.Kabe_Bairitu(2) = m;
+        p.Kabe_Bairitu(1) = m;
+        fx.w.forget();
+        fx.ed.Disp(-1);
+        for (const Recording_Surface* s : {&fx.w.bord_s, &fx.w.pic_x_s, &fx.w.pic_y_s}) {
+            for (const Call& c : s->calls) {
+                EXPECT_TRUE(Finite_Call(c)) << c.kind << " " << c.text;
+                EXPECT_FALSE(Shows_Overflow(c.text)) << c.text;
+            }
+        }
+        for (int k = 1; k <= 6; ++k) EXPECT_FALSE(Shows_Overflow(p.Status.Screen(k))) << p.Status.Screen(k);
+        const auto& h = p.Hensin;
+        for (int fl = 0; fl <= 1; ++fl) {
+            for (Single v : {h.Gousin_X(fl), h.Gousin_Y(fl), h.Kx_Sum(fl), h.Ky_Sum(fl), h.KxLy_Sum(fl), h.KyLx_Sum(fl),
+                             h.Neji_KR(fl), h.Hensin_Rx(fl), h.Hensin_Ry(fl)})
+                EXPECT_TRUE(std::isfinite(v));
+        }
+    }
 }
