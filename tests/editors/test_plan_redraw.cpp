@@ -469,9 +469,10 @@ TEST(PlanRedraw, OverflowingMultipliersDrawNothingAtInfinity) {
     Plan_Fixture fx;
     Project& p = fx.p;
     X_Walls(p, 0, 0, 1, 4, 1);
-    X_Walls(p, 0, 3, 1, 4, 2);
+    X_Walls(p, 0, 3, 1, 4, 3);
+    X_Walls(p, 0, 1, 1, 2, 2);
     Y_Walls(p, 0, 0, 1, 3, 1);
-    Y_Walls(p, 0, 4, 1, 3, 2);
+    Y_Walls(p, 0, 4, 1, 3, 3);
     Y_Walls(p, 1, 0, 1, 3, 1);
     X_Walls(p, 1, 0, 1, 2, 2);
     Add_Room(p, 0, 1, 0, 0, 4, 3);
@@ -490,6 +491,8 @@ TEST(PlanRedraw, OverflowingMultipliersDrawNothingAtInfinity) {
             }
         }
         for (int k = 1; k <= 6; ++k) EXPECT_FALSE(Shows_Overflow(p.Status.Screen(k))) << p.Status.Screen(k);
+        // The walls of ordinary multipliers still place the centre of rigidity.
+        EXPECT_NE(First_Index(fx.w.bord_s, [](const Call& c) { return c.text == "剛心"; }), -1);
         const auto& h = p.Hensin;
         for (int fl = 0; fl <= 1; ++fl) {
             for (Single v : {h.Gousin_X(fl), h.Gousin_Y(fl), h.Kx_Sum(fl), h.Ky_Sum(fl), h.KxLy_Sum(fl), h.KyLx_Sum(fl),
@@ -497,4 +500,29 @@ TEST(PlanRedraw, OverflowingMultipliersDrawNothingAtInfinity) {
                 EXPECT_TRUE(std::isfinite(v));
         }
     }
+}
+
+// The widest grid the module widths allow (fifty spans of 99000 mm) stays a
+// plan of ordinary numbers: every mark has its place, the rulers and the
+// status panels show the lengths as they are.
+TEST(PlanRedraw, TheWidestGridDrawsWithOrdinaryNumbers) {
+    Plan_Fixture fx;
+    Project& p = fx.p;
+    p.Grid_NX = p.Grid_NY = 50;
+    for (int i = 1; i <= 50; ++i) p.Moju_X(i) = p.Moju_Y(i) = 99000.0f;
+    Set_Outline(p, 0, {{0, 0}, {0, 50}, {50, 50}, {50, 0}});
+    X_Walls(p, 0, 0, 1, 50, 1);
+    Y_Walls(p, 0, 50, 1, 50, 2);
+    Add_Room(p, 0, 1, 0, 0, 50, 50);
+    p.Room_Name(0, 0) = "居間";
+    fx.w.forget();
+    fx.ed.Disp(-1);
+    for (const Recording_Surface* s : {&fx.w.bord_s, &fx.w.pic_x_s, &fx.w.pic_y_s}) {
+        for (const Call& c : s->calls) {
+            EXPECT_TRUE(Finite_Call(c)) << c.kind << " " << c.text;
+            EXPECT_FALSE(Shows_Overflow(c.text)) << c.text;
+        }
+    }
+    EXPECT_NE(First_Index(fx.w.pic_x_s, [](const Call& c) { return c.text == " 99000"; }), -1);
+    EXPECT_NE(fx.p.Status.Screen(3).find("ΣX=4,950,000"), std::string::npos) << fx.p.Status.Screen(3);
 }
