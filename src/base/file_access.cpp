@@ -270,7 +270,9 @@ std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t 
                 error = System_Reason(EFBIG);
                 return std::nullopt;
             }
-            bytes.resize(std::min(max_bytes + 1, std::max<std::size_t>(bytes.size() * 2, bytes.size() + 4096)));
+            // One byte past the limit tells a file that grew too large.
+            const std::size_t cap = max_bytes < bytes.max_size() ? max_bytes + 1 : max_bytes;
+            bytes.resize(std::min(cap, std::max<std::size_t>(bytes.size() * 2, bytes.size() + 4096)));
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
         if (n < 0) {

@@ -25,8 +25,8 @@ inline constexpr Single Max_Module_Width = 99000.0f;
 // The edit box changed to text while cell (row 1..50, col 1..2) is current
 // (Index_Error outside). A width must be a number above 0 and at most
 // Max_Module_Width: any other text is refused and the cell keeps its
-// previous text. A new width marks the project
-// modified and refreshes both editors; no undo snapshot is taken.
+// previous text. A new width marks the project modified and refreshes both
+// editors; no undo snapshot is taken.
 Cell_Write Write_Module_Cell(Project& p, int row, int col, const std::string& text);
 
 // "一括設定": asks for one width (input box); a width outside 400..2000 (a
