@@ -460,6 +460,18 @@ bool Shows_Overflow(std::string t) {
     return false;
 }
 
+// Every mark of the last redraw has its place, and no text on the three
+// surfaces or in the status panels shows an overflow.
+void Expect_Ordinary_Numbers(const Plan_Fixture& fx) {
+    for (const Recording_Surface* s : {&fx.w.bord_s, &fx.w.pic_x_s, &fx.w.pic_y_s}) {
+        for (const Call& c : s->calls) {
+            EXPECT_TRUE(Finite_Call(c)) << c.kind << " " << c.text;
+            EXPECT_FALSE(Shows_Overflow(c.text)) << c.text;
+        }
+    }
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(Shows_Overflow(fx.p.Status.Screen(k))) << fx.p.Status.Screen(k);
+}
+
 }  // namespace
 
 // A wall multiplier that overflows every sum it enters (accepted after the
@@ -484,13 +496,7 @@ TEST(PlanRedraw, OverflowingMultipliersDrawNothingAtInfinity) {
         p.Kabe_Bairitu(1) = m;
         fx.w.forget();
         fx.ed.Disp(-1);
-        for (const Recording_Surface* s : {&fx.w.bord_s, &fx.w.pic_x_s, &fx.w.pic_y_s}) {
-            for (const Call& c : s->calls) {
-                EXPECT_TRUE(Finite_Call(c)) << c.kind << " " << c.text;
-                EXPECT_FALSE(Shows_Overflow(c.text)) << c.text;
-            }
-        }
-        for (int k = 1; k <= 6; ++k) EXPECT_FALSE(Shows_Overflow(p.Status.Screen(k))) << p.Status.Screen(k);
+        Expect_Ordinary_Numbers(fx);
         // The walls of ordinary multipliers still place the centre of rigidity.
         EXPECT_NE(First_Index(fx.w.bord_s, [](const Call& c) { return c.text == "剛心"; }), -1);
         const auto& h = p.Hensin;
@@ -517,12 +523,7 @@ TEST(PlanRedraw, TheWidestGridDrawsWithOrdinaryNumbers) {
     p.Room_Name(0, 0) = "居間";
     fx.w.forget();
     fx.ed.Disp(-1);
-    for (const Recording_Surface* s : {&fx.w.bord_s, &fx.w.pic_x_s, &fx.w.pic_y_s}) {
-        for (const Call& c : s->calls) {
-            EXPECT_TRUE(Finite_Call(c)) << c.kind << " " << c.text;
-            EXPECT_FALSE(Shows_Overflow(c.text)) << c.text;
-        }
-    }
+    Expect_Ordinary_Numbers(fx);
     EXPECT_NE(First_Index(fx.w.pic_x_s, [](const Call& c) { return c.text == " 99000"; }), -1);
     EXPECT_NE(fx.p.Status.Screen(3).find("ΣX=4,950,000"), std::string::npos) << fx.p.Status.Screen(3);
 }
