@@ -61,6 +61,16 @@ std::optional<std::int32_t> To_Long(double v) {
     return static_cast<std::int32_t>(r);
 }
 
+std::optional<float> To_Single(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    constexpr double max = static_cast<double>(std::numeric_limits<float>::max());
+    // Up to half a unit beyond the largest Single still rounds to it.
+    const double limit = max + std::ldexp(1.0, 103);
+    if (std::fabs(v) >= limit) return std::nullopt;
+    if (std::fabs(v) > max) return static_cast<float>(v < 0 ? -max : max);
+    return static_cast<float>(v);
+}
+
 float Round_Half_Even(double v, int decimals) {
     if (!std::isfinite(v)) return static_cast<float>(v);
     static constexpr double Powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
@@ -187,20 +197,22 @@ std::string Format_Pattern_Double(double value, std::string_view pattern) {
 
 std::string Format_Value(float value, int decimals, int blank_if_zero) {
     if (blank_if_zero != 0 && value == 0.0f) return {};
+    // A value that is no number shows nothing rather than a made-up 0.
+    if (!std::isfinite(value)) return {};
     if (decimals < 0) decimals = 0;
     if (decimals > 9) decimals = 9;
     static constexpr double Powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
-    const double scale = decimals >= 0 && decimals <= 6 ? Powers[decimals] : std::pow(10.0, decimals);
-    float v = 0.0f;
-    double t = std::floor(scale * (static_cast<double>(value) + 0.00001)) / scale;
-    if (std::isfinite(t) && std::fabs(t) <= std::numeric_limits<float>::max()) v = static_cast<float>(t);
+    const double scale = decimals <= 6 ? Powers[decimals] : std::pow(10.0, decimals);
+    const double t = std::floor(scale * (static_cast<double>(value) + 0.00001)) / scale;
+    // Cutting the largest Singles may step just past the range: keep the value.
+    const float v = To_Single(t).value_or(value);
     if (decimals == 0) return Format_Pattern(v, "#,###");
     return Format_Pattern(v, "#,##0." + std::string(static_cast<std::size_t>(decimals), '0'));
 }
 
 std::string Str_Value(float value) {
-    if (std::isnan(value)) return " NaN";
-    if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+    // A value that is no number shows nothing.
+    if (!std::isfinite(value)) return {};
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
     std::string t = buf;

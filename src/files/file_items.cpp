@@ -1,12 +1,8 @@
 #include "files/file_items.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "base/numbers.h"
@@ -92,16 +88,6 @@ bool Safe_Item(std::string_view cell) {
 }
 
 }  // namespace
-
-std::optional<float> To_Single(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    constexpr double max = static_cast<double>(std::numeric_limits<float>::max());
-    // Up to half a unit beyond the largest Single still rounds to it.
-    const double limit = max + std::ldexp(1.0, 103);
-    if (std::fabs(v) >= limit) return std::nullopt;
-    if (std::fabs(v) > max) return static_cast<float>(v < 0 ? -max : max);
-    return static_cast<float>(v);
-}
 
 std::string Single_Cell_Item(std::string_view cell, float value) {
     if (Safe_Item(cell)) {
@@ -195,31 +181,6 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
         if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
     }
     return out;
-}
-
-std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    if (size < 0) {
-        error = "read error";
-        return std::nullopt;
-    }
-    if (static_cast<std::size_t>(size) > max_bytes) {
-        error = "ファイルが大きすぎます";
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(bytes.data(), size)) {
-        error = "read error";
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 }  // namespace tarvelo

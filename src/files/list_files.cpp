@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "base/file_access.h"
 #include "files/file_items.h"
 #include "base/numbers.h"
 #include "model/program_version.h"

@@ -1,5 +1,6 @@
 #include "files/project_file.h"
 
+#include "base/file_access.h"
 #include "files/background_reader.h"
 #include "files/file_items.h"
 #include "model/project.h"

@@ -4,6 +4,7 @@
 
 #include "files/file_items.h"
 #include "model/init_data.h"
+#include "model/module_grid.h"
 #include "base/numbers.h"
 #include "model/overview.h"
 #include "model/project.h"
@@ -100,8 +101,13 @@ void Read_Modules_And_Wall_List(Line_Reader& in, Project_File_Data& d) {
         auto v = in.items(static_cast<std::size_t>(d.N));
         for (int r = 1; r <= d.N; ++r) {
             const std::string& item = v[static_cast<std::size_t>(r - 1)];
+            const float width = in.single(item);
+            // Widths beyond the largest span put the plan out of reach of any
+            // screen. Zero and negative widths, which older versions let
+            // through, are read as they stand.
+            if (std::fabs(width) > Max_Module_Width) in.fail("モジュール幅が大きすぎます: " + item);
             d.Moju_Text[c].push_back(item);
-            d.Moju[c].push_back(in.single(item));
+            d.Moju[c].push_back(width);
         }
     }
     for (int k = 1; k <= 10; ++k) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/file_access.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "files/file_items.h"

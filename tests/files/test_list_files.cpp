@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "files/list_files.h"
 #include "base/text.h"
 #include "model/undo_ring.h"
@@ -173,4 +175,27 @@ TEST(List_Files, DamagedListFilesChangeNothing) {
     Load_Yuka_List_File(*s.p);
     ASSERT_EQ(s.ui.messages.size(), 1u);
     EXPECT_EQ(s.ui.messages[0].rfind("Tarvelo 2|床リストを読み込めませんでした。\n", 0), 0u);
+}
+
+TEST(List_Files, FoldersAndLinksAreHandledAsFilesAre) {
+    Session s;
+    // A folder chosen to read is named as one, and nothing changes.
+    const std::string folder = s.dir.file("lists.tvd");
+    std::filesystem::create_directory(folder);
+    s.ui.paths = {folder, folder};
+    Load_Jiku_List_File(*s.p);
+    Load_Yuka_List_File(*s.p);
+    EXPECT_EQ(s.ui.messages, (std::vector<std::string>{
+                                 "Tarvelo 2|軸組リストを読み込めませんでした。\n" + folder + "\nファイルではなくフォルダーです",
+                                 "Tarvelo 2|床リストを読み込めませんでした。\n" + folder + "\nファイルではなくフォルダーです"}));
+    EXPECT_EQ(s.p->Undo.Undo_Cur, 0);
+
+    // Saving through a link writes the file it points to.
+    const std::string real = s.dir.file("real.tvy"), link = s.dir.file("link.tvy");
+    Temp_Dir::write(real, "old");
+    std::filesystem::create_symlink(real, link);
+    s.ui.paths = {link};
+    Save_Yuka_List_File(*s.p);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Temp_Dir::read(real), Bytes(Default_Floor_File));
 }

@@ -6,6 +6,7 @@
 #include "files/project_file_write.h"
 #include "base/text.h"
 #include "model/undo_ring.h"
+#include "support/file_size_limit.h"
 #include "support/new_project.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -67,8 +68,10 @@ TEST(Project_File_Flow, NoCancelAndFailureWriteNothing) {
     EXPECT_EQ(s.p->Koushin_Flag, 1);
 
     // A failed write keeps the previous file, the path and the mark.
-    std::filesystem::create_directory(path + ".tmp~");  // the temporary file cannot be created
-    EXPECT_FALSE(File_Save(*s.p, 1));
+    {
+        File_Size_Limit limit(16);  // the new file cannot be written out
+        EXPECT_FALSE(File_Save(*s.p, 1));
+    }
     ASSERT_EQ(s.ui.messages.size(), 1u);
     EXPECT_EQ(s.ui.messages[0].rfind("Tarvelo 2|保存できませんでした。\n" + path + "\n", 0), 0u);
     EXPECT_EQ(Temp_Dir::read(path), "previous file");
@@ -142,4 +145,26 @@ TEST(Project_File_Flow, OpenAnsweredNoOrCancelled) {
     EXPECT_EQ(s.ui.dialogs.size(), 1u);
     EXPECT_EQ(s.p->Gaiyou.Title, "今の物件");
     EXPECT_EQ(s.p->Last_Project_File, "");
+}
+
+TEST(Project_File_Flow, FoldersAndLinksAreHandledAsFilesAre) {
+    Session s;
+    s.p->Gaiyou.Title = "今の物件";
+    const std::string folder = s.dir.file("folder.tvf");
+    std::filesystem::create_directory(folder);
+    File_Load(*s.p, s.settings, folder);
+    EXPECT_EQ(s.ui.messages, std::vector<std::string>{"Tarvelo 2|物件データを読み込めませんでした。\n" + folder +
+                                                       "\nファイルではなくフォルダーです"});
+    EXPECT_EQ(s.p->Gaiyou.Title, "今の物件");
+
+    // The project keeps the path the user chose, the link; the file it points
+    // to gets the new contents.
+    const std::string real = s.dir.file("real.tvf"), link = s.dir.file("link.tvf");
+    Temp_Dir::write(real, "old");
+    std::filesystem::create_symlink("real.tvf", link);
+    s.p->Last_Project_File = link;
+    EXPECT_TRUE(File_Save(*s.p, 1));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Temp_Dir::read(real), Project_File_Bytes(*s.p));
+    EXPECT_EQ(s.p->Last_Project_File, link);
 }

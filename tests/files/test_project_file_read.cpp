@@ -287,3 +287,37 @@ TEST(Project_File_Read, SaveLoadSaveKeepsEveryValue) {
     EXPECT_EQ(q->Floor_Height, p->Floor_Height);
     EXPECT_EQ(q->Haikei(1).Haikei_Off_X, 1234.5f);
 }
+
+TEST(Project_File_Read, ModuleWidthsBeyondTheLargestSpanAreRefused) {
+    const auto good = Fixture_Lines({"2.24"});
+    int x_line = 0;
+    for (std::size_t k = 0; k < good.size(); ++k)
+        if (good[k].rfind("ﾓｼﾞｭｰﾙX通り=", 0) == 0) x_line = static_cast<int>(k) + 1;
+    ASSERT_GT(x_line, 0);
+    struct Case {
+        const char* width;
+        bool read;
+    };
+    for (const Case& c : {Case{"99000", true}, Case{"-99000", true}, Case{"0", true}, Case{"99001", false},
+                          Case{"1E+38", false}, Case{"-1E+38", false}}) {
+        SCOPED_TRACE(c.width);
+        std::vector<std::string> lines = good;
+        for (int d = 0; d < 2; ++d) {
+            std::string& line = lines[static_cast<std::size_t>(x_line - 1 + d)];
+            const std::size_t eq = line.find('='), comma = line.find(',');
+            line = line.substr(0, eq + 1) + c.width + line.substr(comma);
+        }
+        Loaded t;
+        t.load(Fixture_Bytes(lines));
+        if (c.read) {
+            EXPECT_TRUE(t.ui.messages.empty());
+            EXPECT_EQ(t.p->Moju_X(1), static_cast<float>(Val(c.width)));
+            EXPECT_EQ(t.p->Lists.Grid1(1, 2), c.width);
+        } else {
+            ASSERT_EQ(t.ui.messages.size(), 1u);
+            EXPECT_EQ(t.ui.messages[0], "Tarvelo 2|物件データを読み込めませんでした。\n" + t.path + "\n" +
+                                            std::to_string(x_line) + "行目: モジュール幅が大きすぎます: " + c.width);
+            EXPECT_EQ(t.p->Moju_X(1), 910.0f);
+        }
+    }
+}

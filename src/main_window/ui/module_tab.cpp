@@ -186,7 +186,7 @@ void Module_Tab::Show_Refused(bool refused) {
     QPalette pal = text1_->palette();
     pal.setColor(QPalette::Text, refused ? QColor(200, 0, 0) : palette().color(QPalette::Text));
     text1_->setPalette(pal);
-    text1_->setToolTip(refused ? QStringLiteral("0より大きい数値を入力してください") : QString());
+    text1_->setToolTip(refused ? QStringLiteral("0より大きく99000以下の数値を入力してください") : QString());
 }
 
 void Module_Tab::Type(const QString& text) {

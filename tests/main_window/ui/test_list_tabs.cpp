@@ -261,6 +261,13 @@ TEST_F(List_Tabs, ModuleTabTypesPicksScrollsSetsAndReplaces) {
     EXPECT_TRUE(m.Text1_Refused());
     EXPECT_EQ(cell(g, 2, 1), "477.5");
     EXPECT_EQ(p().Moju_Y(3), 477.5f);
+    // So is a width beyond the widest span, typed key by key: the last width
+    // that fits stays.
+    Type(m.Text1(), QStringLiteral("100000"));
+    EXPECT_TRUE(m.Text1_Refused());
+    EXPECT_EQ(m.Text1()->toolTip(), QStringLiteral("0より大きく99000以下の数値を入力してください"));
+    EXPECT_EQ(cell(g, 2, 1), "10000");
+    EXPECT_EQ(p().Moju_Y(3), 10000.0f);
     // Picking from the list writes the current cell.
     QListWidgetItem* w455 = m.List1()->findItems(QStringLiteral("455"), Qt::MatchExactly).at(0);
     emit m.List1()->itemClicked(w455);
