@@ -174,17 +174,18 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
             out.too_long = true;
             return out;
         }
-        std::string line = From_Cp932(raw);
+        // Most lines are ASCII, which CP932 and UTF-8 write alike: one
+        // character a byte, copied as it stands.
+        const bool ascii = std::none_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        std::string line = ascii ? std::string(raw) : From_Cp932(raw);
         // The decoder writes "?" for every byte sequence that is not CP932;
         // a "?" of the file is a byte 0x3F, which is never part of a double
         // byte character. More "?" out than in means a bad sequence.
-        auto q_in = std::count(raw.begin(), raw.end(), '?');
-        auto q_out = std::count(line.begin(), line.end(), '?');
-        if (q_out != q_in) {
+        if (!ascii && std::count(line.begin(), line.end(), '?') != std::count(raw.begin(), raw.end(), '?')) {
             out.bad_line = number;
             return out;
         }
-        if (Count_Chars(line) > max_chars) {
+        if ((ascii ? raw.size() : Count_Chars(line)) > max_chars) {
             out.bad_line = number;
             out.too_long = true;
             return out;

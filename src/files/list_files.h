@@ -5,12 +5,40 @@
 // ask their question, show the file dialog and report a failure through
 // p.Ui.
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "files/project_file_read.h"
+#include "model/lists.h"
 
 namespace tarvelo {
 
 struct Project;
+
+// Largest list file read.
+inline constexpr std::size_t Max_List_File_Bytes = Max_Project_File_Bytes;
+
+// One row of a list file: the three cell texts, the second and third item
+// as Singles, and for the wall list the second as an Integer (the framing
+// kind; 0 for the floor list).
+struct List_File_Row {
+    std::array<std::string, 3> cells;
+    float v2 = 0, v3 = 0;
+    std::int16_t code = 0;
+};
+
+struct List_File_Data {
+    std::string line1;
+    std::array<List_File_Row, 11> rows;  // rows 1..10
+};
+
+// Parses the bytes of a wall-list (Jiku) or floor-list (Yuka) file; nullopt
+// with the first fault in error.
+std::optional<List_File_Data> Parse_List_File(std::string_view bytes, List_Kind list, File_Error& error);
 
 // The lines of each file in UTF-8, in the order written.
 std::vector<std::string> Jiku_List_File_Lines(const Project& p);
