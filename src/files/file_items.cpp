@@ -58,10 +58,10 @@ std::string Printed_Single(float v) {
 }
 
 std::string Two_Digit(long v) {
-    char buf[32];
-    if (v < 0) std::snprintf(buf, sizeof buf, "-%02lld", -static_cast<long long>(v));
-    else std::snprintf(buf, sizeof buf, "%02ld", v);
-    return buf;
+    // Written by hand: the writer calls this some ten thousand times a file.
+    std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
+    if (digits.size() < 2) digits.insert(0, 1, '0');
+    return v < 0 ? "-" + digits : digits;
 }
 
 std::string Truth_Text(bool v) { return v ? "True" : "False"; }
@@ -164,7 +164,9 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
     std::size_t start = 0;
     int number = 0;
     while (start < bytes.size() && out.lines.size() < max_lines) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        if (end == bytes.size()) end = std::string_view::npos;
         std::string_view raw = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         ++number;
         // A CP932 character is one or two bytes, so a line of more than
