@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -150,6 +151,19 @@ std::string Mid_Chars(std::string_view text, int from) {
 
 namespace {
 
+// Whether no byte has its high bit set; eight bytes at a time.
+bool Is_Ascii(std::string_view bytes) {
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 std::size_t Count_Chars(std::string_view utf8) {
     std::size_t n = 0;
     for (char c : utf8)
@@ -163,10 +177,13 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
     Decoded_Lines out;
     std::size_t start = 0;
     int number = 0;
+    std::size_t next_cr = bytes.find('\r'), next_lf = bytes.find('\n');
     while (start < bytes.size() && out.lines.size() < max_lines) {
-        std::size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        if (end == bytes.size()) end = std::string_view::npos;
+        // The next CR and the next LF, each looked for again only once
+        // passed, so that a file of one kind of line end is read in one pass.
+        if (next_cr < start) next_cr = bytes.find('\r', start);
+        if (next_lf < start) next_lf = bytes.find('\n', start);
+        const std::size_t end = std::min(next_cr, next_lf);
         std::string_view raw = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         ++number;
         // A CP932 character is one or two bytes, so a line of more than
@@ -178,7 +195,7 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
         }
         // Most lines are ASCII, which CP932 and UTF-8 write alike: one
         // character a byte, copied as it stands.
-        const bool ascii = std::none_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const bool ascii = Is_Ascii(raw);
         std::string line = ascii ? std::string(raw) : From_Cp932(raw);
         // The decoder writes "?" for every byte sequence that is not CP932;
         // a "?" of the file is a byte 0x3F, which is never part of a double

@@ -116,6 +116,24 @@ float Jiku_List_File_Version(const std::string& line1) {
     return v ? *v : 0.0f;
 }
 
+bool Apply_List_File(Project& p, List_Kind list, const List_File_Data& d) {
+    for (int k = 1; k <= 10; ++k) {
+        const List_File_Row& row = d.rows[static_cast<std::size_t>(k)];
+        auto& grid = list == List_Kind::Jiku ? p.Lists.Grid_J : p.Lists.Grid_F;
+        for (int c = 1; c <= 3; ++c) grid(k, c) = row.cells[static_cast<std::size_t>(c - 1)];
+        if (list == List_Kind::Jiku) {
+            p.Jiku_Name(k) = row.cells[0];
+            p.Jiku_Type(k) = row.code;
+            p.Kabe_Bairitu(k) = row.v3;
+        } else {
+            p.Yuka_Type_Name(k) = row.cells[0];
+            p.Yuka_Type_Weight(k) = row.v2;
+            p.Yuka_Type_Height(k) = row.v3;
+        }
+    }
+    return list == List_Kind::Jiku && Jiku_List_File_Version(d.line1) < 2.1f;
+}
+
 void Save_Jiku_List_File(Project& p) {
     Ask_And_Write(p, "軸組リストを保存しますか？", Jiku_Filter, p.Last_Jiku_List_File, Jiku_List_File_Lines(p),
                   "軸組リストを保存できませんでした。");
@@ -131,18 +149,11 @@ void Load_Jiku_List_File(Project& p) {
                           "軸組リストを読み込めませんでした。");
     if (!d) return;
     Save_Undo(p, 1);
-    float ver = Jiku_List_File_Version(d->line1);
-    for (int k = 1; k <= 10; ++k) {
-        const List_File_Row& row = d->rows[static_cast<std::size_t>(k)];
-        for (int c = 1; c <= 3; ++c) p.Lists.Grid_J(k, c) = row.cells[static_cast<std::size_t>(c - 1)];
-        p.Jiku_Name(k) = row.cells[0];
-        p.Jiku_Type(k) = row.code;
-        p.Kabe_Bairitu(k) = row.v3;
-    }
+    const bool old_format = Apply_List_File(p, List_Kind::Jiku, *d);
     p.Ui->show_lists();
     p.Ui->refresh_plan();
     p.Ui->refresh_elevation();
-    if (ver < 2.1f)
+    if (old_format)
         p.Ui->message("読み込んだ軸組リストは旧形式です。\n壁(軸組)のタイプを新書式に合わせて下さい。", Dialog_Title);
 }
 
@@ -151,13 +162,7 @@ void Load_Yuka_List_File(Project& p) {
                           "床リストを読み込めませんでした。");
     if (!d) return;
     Save_Undo(p, 1);
-    for (int k = 1; k <= 10; ++k) {
-        const List_File_Row& row = d->rows[static_cast<std::size_t>(k)];
-        for (int c = 1; c <= 3; ++c) p.Lists.Grid_F(k, c) = row.cells[static_cast<std::size_t>(c - 1)];
-        p.Yuka_Type_Name(k) = row.cells[0];
-        p.Yuka_Type_Weight(k) = row.v2;
-        p.Yuka_Type_Height(k) = row.v3;
-    }
+    Apply_List_File(p, List_Kind::Yuka, *d);
     p.Ui->show_lists();
     p.Ui->refresh_plan();
 }

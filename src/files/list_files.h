@@ -48,6 +48,11 @@ std::vector<std::string> Yuka_List_File_Lines(const Project& p);
 // "ver.=" does not follow at least one character.
 float Jiku_List_File_Version(const std::string& line1);
 
+// Writes a parsed file into the list's cells and tables, as a load does
+// after its undo snapshot. True for a wall list of the old format (before
+// 2.1), which the load reports.
+bool Apply_List_File(Project& p, List_Kind list, const List_File_Data& d);
+
 // Save and load of the wall list and the floor list, as the buttons run them.
 // A load reads and checks the whole file first: a file that cannot be read or
 // is damaged changes nothing and is reported with its first bad line.

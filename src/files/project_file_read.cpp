@@ -1,5 +1,6 @@
 #include "files/project_file_read.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/file_items.h"
@@ -43,6 +44,30 @@ public:
         items_.push_back(text.substr(start));
         if (items_.size() < need) fail("項目が足りません");
         return items_;
+    }
+    // The first `need` items of a list line after its "=" read as Integers,
+    // as items() and integer() read them. Column and wall lines are most of
+    // a file: the plain forms the writer uses ("0", "13", "-30") are read in
+    // one pass, any other item the general way.
+    template <std::size_t Size>
+    void codes(std::size_t need, std::array<std::int16_t, Size>& out) {
+        const std::string_view text = After_Eq(take());
+        std::size_t items = 1;
+        for (std::size_t at = text.find(','); at != std::string_view::npos && items < need; at = text.find(',', at + 1))
+            ++items;
+        if (items < need) fail("項目が足りません");
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < need && k < Size; ++k) {
+            const std::size_t end = std::min(text.find(',', at), text.size());
+            std::size_t i = at;
+            const bool minus = i < end && text[i] == '-';
+            if (minus) ++i;
+            int v = 0;
+            const std::size_t first = i;
+            while (i < end && i - first < 4 && text[i] >= '0' && text[i] <= '9') v = v * 10 + (text[i++] - '0');
+            out[k] = i == end && i > first ? static_cast<std::int16_t>(minus ? -v : v) : integer(text.substr(at, end - at));
+            at = end + 1;
+        }
     }
     // The part of text after its first "="; the whole text when there is none.
     static std::string_view After_Eq(std::string_view text) {
@@ -136,26 +161,29 @@ void Read_Columns_And_Walls(Line_Reader& in, Project_File_Data& d) {
     const int N = d.N;
     const auto need = static_cast<std::size_t>(N + 1);
     in.take();  // section line
+    std::array<std::int16_t, 51> v{};
     for (int fl = 1; fl >= 0; --fl) {
         for (int j = N; j >= 0; --j) {
-            const auto& v = in.items(need);
-            for (int i = 0; i <= N; ++i)
-                d.Hashira(fl, i, j) = in.integer_in(v[static_cast<std::size_t>(i)], 0, 2, "柱の値");
+            in.codes(need, v);
+            for (int i = 0; i <= N; ++i) {
+                const std::int16_t c = v[static_cast<std::size_t>(i)];
+                if (c < 0 || c > 2) in.fail("柱の値が範囲外です: " + Plain_Integer(c));
+                d.Hashira(fl, i, j) = c;
+            }
         }
     }
     in.take();  // section line
-    auto wall = [&](std::string_view text) {
-        std::int16_t c = in.integer(text);
+    auto wall = [&](std::int16_t c) {
         if (!Valid_Wall_Code(c)) in.fail("壁の値が正しくありません: " + Plain_Integer(c));
         return c;
     };
     for (int fl = 1; fl >= 0; --fl) {
         for (int j = 0; j <= N; ++j) {
-            const auto& v = in.items(need);
+            in.codes(need, v);
             for (int i = 0; i <= N; ++i) d.Kabe(fl, 0, i, j) = wall(v[static_cast<std::size_t>(i)]);
         }
         for (int i = 0; i <= N; ++i) {
-            const auto& v = in.items(need);
+            in.codes(need, v);
             for (int j = 0; j <= N; ++j) d.Kabe(fl, 1, i, j) = wall(v[static_cast<std::size_t>(j)]);
         }
     }
