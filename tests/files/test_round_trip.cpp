@@ -1,6 +1,7 @@
 // Whatever the program writes, it reads back: random sequences of edits made
 // through the core's own functions, then the project is saved and opened, and
-// the opened project must equal the edited one in everything the file keeps.
+// the opened project must equal the edited one in everything the file keeps;
+// the same for the wall list and the floor list saved as files of their own.
 // A failure names its seed and the edits of the sequence.
 
 #include <gtest/gtest.h>
@@ -10,9 +11,11 @@
 #include <utility>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "editors/edit_mode.h"
 #include "editors/plan_input.h"
 #include "files/file_items.h"
+#include "files/list_files.h"
 #include "files/project_file_read.h"
 #include "files/project_file_write.h"
 #include "model/list_rows.h"
@@ -345,6 +348,30 @@ Differences Compare_Documents(const Project& p, const Project& q) {
     return d;
 }
 
+// The lists as their own files keep the cell texts that read back to the
+// values, and the values.
+Differences Compare_Lists(const Project& p, const Project& q) {
+    Differences d;
+    for (int k = 1; k <= 10; ++k) {
+        d.check("wall file name", {k}, Item_Text(p.Lists.Grid_J(k, 1)), q.Jiku_Name(k));
+        d.check("wall file kind", {k}, p.Jiku_Type(k), q.Jiku_Type(k));
+        d.check("wall file kind cell", {k}, Integer_Cell_Item(p.Lists.Grid_J(k, 2), p.Jiku_Type(k)), q.Lists.Grid_J(k, 2));
+        d.check("wall file multiplier", {k}, p.Kabe_Bairitu(k), q.Kabe_Bairitu(k));
+        d.check("floor file name", {k}, Item_Text(p.Lists.Grid_F(k, 1)), q.Yuka_Type_Name(k));
+        d.check("floor file weight", {k}, p.Yuka_Type_Weight(k), q.Yuka_Type_Weight(k));
+        d.check("floor file weight cell", {k}, Single_Cell_Item(p.Lists.Grid_F(k, 2), p.Yuka_Type_Weight(k)),
+                q.Lists.Grid_F(k, 2));
+        d.check("floor file height", {k}, p.Yuka_Type_Height(k), q.Yuka_Type_Height(k));
+    }
+    return d;
+}
+
+std::string File_Bytes(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return To_Cp932(text);
+}
+
 // Sequences run in every test run: enough to reach the rare paths, few
 // enough to stay quick also under the sanitizers.
 #ifdef TARVELO_SANITIZED_TESTS
@@ -373,5 +400,17 @@ TEST(Round_Trip, RandomEditsSaveAndOpenAsTheyWere) {
         Differences d = Compare_Documents(*p, *q);
         ASSERT_TRUE(d.none()) << "seed " << seed << ": the opened project differs:\n" << d.text() << "edits:\n"
                               << log.str();
+
+        // The two lists through their own files.
+        for (List_Kind list : {List_Kind::Jiku, List_Kind::Yuka}) {
+            const std::string list_bytes =
+                File_Bytes(list == List_Kind::Jiku ? Jiku_List_File_Lines(*p) : Yuka_List_File_Lines(*p));
+            auto rows = Parse_List_File(list_bytes, list, error);
+            ASSERT_TRUE(rows) << "seed " << seed << ": the saved list file does not open: " << File_Error_Text(error)
+                              << "\nedits:\n" << log.str();
+            Apply_List_File(*q, list, *rows);
+        }
+        d = Compare_Lists(*p, *q);
+        ASSERT_TRUE(d.none()) << "seed " << seed << ": the opened lists differ:\n" << d.text() << "edits:\n" << log.str();
     }
 }
