@@ -10,23 +10,9 @@
 
 #include "base/text.h"
 #include "files/list_files.h"
-#include "model/init_data.h"
 #include "model/project.h"
+#include "reused_project.h"
 #include "ports/settings_store.h"
-
-namespace {
-
-tarvelo::Project& Reused_Project() {
-    static auto p = [] {
-        auto q = tarvelo::Make_Project();
-        tarvelo::Set_Start_Controls(*q);
-        tarvelo::Init_Data(*q, tarvelo::Memory_Settings{});
-        return q;
-    }();
-    return *p;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -37,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.reason.empty()) std::abort();
         return 0;
     }
-    tarvelo::Project& p = Reused_Project();
+    tarvelo::Project& p = tarvelo::fuzz::Reused_Project();
     tarvelo::Apply_List_File(p, list, *d);
     std::string text;
     const auto lines = list == tarvelo::List_Kind::Jiku ? tarvelo::Jiku_List_File_Lines(p) : tarvelo::Yuka_List_File_Lines(p);

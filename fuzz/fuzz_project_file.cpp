@@ -10,22 +10,9 @@
 
 #include "files/project_file_read.h"
 #include "files/project_file_write.h"
-#include "model/init_data.h"
 #include "model/project.h"
+#include "reused_project.h"
 #include "ports/settings_store.h"
-
-namespace {
-
-tarvelo::Project& Reused_Project() {
-    static auto p = [] {
-        auto q = tarvelo::Make_Project();
-        tarvelo::Set_Start_Controls(*q);
-        return q;
-    }();
-    return *p;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tarvelo::File_Error error;
@@ -34,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.reason.empty()) std::abort();
         return 0;
     }
-    tarvelo::Project& p = Reused_Project();
+    tarvelo::Project& p = tarvelo::fuzz::Reused_Project();
     tarvelo::Apply_Project_File(p, tarvelo::Memory_Settings{}, *d);
     const std::string saved = tarvelo::Project_File_Bytes(p);
     // A save beyond the reader's limits is refused by the program itself.

@@ -18,6 +18,7 @@
 #include "main_window/start_stop.h"
 #include "model/init_data.h"
 #include "model/project.h"
+#include "reused_project.h"
 #include "ports/settings_store.h"
 
 namespace {
@@ -46,15 +47,6 @@ const char* const Geometry_Keys[] = {
     "PV_Left", "PV_Top", "Screen_Height", "Screen_Left", "Screen_Top", "Screen_Width", "Sdisp_Height", "Sdisp_Left",
     "Sdisp_Top", "Sdisp_Width", "bord_Height", "bord_Width"};
 
-tarvelo::Project& Reused_Project() {
-    static auto p = [] {
-        auto q = tarvelo::Make_Project();
-        tarvelo::Set_Start_Controls(*q);
-        return q;
-    }();
-    return *p;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for ([[maybe_unused]] const char* k : Geometry_Keys) sink = sink + tarvelo::Val(next());
     const std::string drag = next();
 
-    tarvelo::Project& p = Reused_Project();
+    tarvelo::Project& p = tarvelo::fuzz::Reused_Project();
     tarvelo::Init_Data(p, s);
     sink = sink + tarvelo::Read_Palet_On(s) + tarvelo::Read_Size_On(s) + tarvelo::Read_Task_View(s) +
            tarvelo::Drag_Full_Windows_Off(drag);

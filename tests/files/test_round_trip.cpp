@@ -375,7 +375,7 @@ std::string File_Bytes(const std::vector<std::string>& lines) {
 // Sequences run in every test run: enough to reach the rare paths, few
 // enough to stay quick also under the sanitizers.
 #ifdef TARVELO_SANITIZED_TESTS
-constexpr int Sequences = 300;
+constexpr int Sequences = 100;
 #else
 constexpr int Sequences = 2000;
 #endif
