@@ -64,22 +64,22 @@ std::string Error_Text(const std::string& head, const std::string& path, const F
 // The question, the dialog and the checked read shared by both loads.
 std::optional<List_File_Data> Ask_And_Read(Project& p, List_Kind list, const char* question, const char* filter,
                                            std::string& last_path, const char* fail_head) {
-    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return std::nullopt;
-    last_path = p.Ui->choose_file({false, filter, last_path, false});
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return std::nullopt;
+    last_path = p.Dialog->choose_file({false, filter, last_path, false});
     if (last_path.empty()) return std::nullopt;
     std::string reason;
     auto bytes = Read_File_Bytes(last_path, Max_List_File_Bytes, reason);
     File_Error error{0, reason};
     std::optional<List_File_Data> d;
     if (bytes) d = Parse_List_File(*bytes, list, error);
-    if (!d) p.Ui->message(Error_Text(fail_head, last_path, error), Dialog_Title);
+    if (!d) p.Dialog->message(Error_Text(fail_head, last_path, error), Dialog_Title);
     return d;
 }
 
 void Ask_And_Write(Project& p, const char* question, const char* filter, std::string& last_path,
                    const std::vector<std::string>& lines, const char* fail_head) {
-    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
-    last_path = p.Ui->choose_file({true, filter, last_path, false});
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+    last_path = p.Dialog->choose_file({true, filter, last_path, false});
     if (last_path.empty()) return;
     // A file the loader would refuse is not written: the previous file stays.
     std::string text;
@@ -87,7 +87,7 @@ void Ask_And_Write(Project& p, const char* question, const char* filter, std::st
     const std::string bytes = To_Cp932(text);
     File_Error error;
     if (Fits_Read_Limits(bytes, Max_List_File_Bytes, error) && Write_File_Atomic(last_path, bytes, error.reason)) return;
-    p.Ui->message(Error_Text(fail_head, last_path, error), Dialog_Title);
+    p.Dialog->message(Error_Text(fail_head, last_path, error), Dialog_Title);
 }
 
 }  // namespace
@@ -150,11 +150,10 @@ void Load_Jiku_List_File(Project& p) {
     if (!d) return;
     Save_Undo(p, 1);
     const bool old_format = Apply_List_File(p, List_Kind::Jiku, *d);
-    p.Ui->show_lists();
-    p.Ui->refresh_plan();
-    p.Ui->refresh_elevation();
+    p.Notify->lists_changed();
+    Refresh_Editors(p);
     if (old_format)
-        p.Ui->message("読み込んだ軸組リストは旧形式です。\n壁(軸組)のタイプを新書式に合わせて下さい。", Dialog_Title);
+        p.Dialog->message("読み込んだ軸組リストは旧形式です。\n壁(軸組)のタイプを新書式に合わせて下さい。", Dialog_Title);
 }
 
 void Load_Yuka_List_File(Project& p) {
@@ -163,8 +162,8 @@ void Load_Yuka_List_File(Project& p) {
     if (!d) return;
     Save_Undo(p, 1);
     Apply_List_File(p, List_Kind::Yuka, *d);
-    p.Ui->show_lists();
-    p.Ui->refresh_plan();
+    p.Notify->lists_changed();
+    p.Notify->plan_changed();
 }
 
 }  // namespace tarvelo

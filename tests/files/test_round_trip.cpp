@@ -24,6 +24,7 @@
 #include "model/overview.h"
 #include "model/undo_ring.h"
 #include "support/new_project.h"
+#include "support/recording_hooks.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -68,7 +69,7 @@ std::string Random_Width_Text(Rng& rng) {
 }
 
 // Window hooks that answer questions and input boxes at random.
-class Random_Hooks : public Ui_Hooks {
+class Random_Hooks : public Recording_Hooks {
 public:
     explicit Random_Hooks(Rng& rng) : rng_(rng) {}
     Answer question(const std::string&, const std::string&, bool, Answer) override {
@@ -96,7 +97,7 @@ void Plan_Click_At_Random(Project& p, Rng& rng, std::ostream& log) {
     if (mode == 0) Set_Hashira_Input(p, Pick(rng, 0, 1));
     else if (mode == 1) Set_Kabe_Input(p, Pick(rng, 0, 8));
     else Set_Edit_Mode(p, mode);
-    p.Kabe_Inp_Method = static_cast<Integer>(Pick(rng, 0, 1));
+    p.Edit.Kabe_Inp_Method = static_cast<Integer>(Pick(rng, 0, 1));
     Calc_Grid_Lines(p);
     static const Integer buttons[] = {Button_Left, Button_Left, Button_Right, Button_Middle};
     Plan_Click c;
@@ -105,7 +106,7 @@ void Plan_Click_At_Random(Project& p, Rng& rng, std::ostream& log) {
     const int i = Pick(rng, 0, p.Grid_NX), j = Pick(rng, 0, p.Grid_NY);
     c.x = p.Grid_X(i) + static_cast<Single>(Pick(rng, -400, 400));
     c.y = Flip_Y(p, p.Grid_Y(j)) + static_cast<Single>(Pick(rng, -400, 400));
-    log << "click mode " << p.Edit_Mode << " method " << p.Kabe_Inp_Method << " button " << c.button << " shift "
+    log << "click mode " << p.Edit.Edit_Mode << " method " << p.Edit.Kabe_Inp_Method << " button " << c.button << " shift "
         << c.shift << " at " << c.x << "," << c.y << "\n";
     Plan_Mouse_Down(p, c);
 }
