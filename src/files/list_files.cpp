@@ -145,10 +145,11 @@ void Save_Yuka_List_File(Project& p) {
 }
 
 void Load_Jiku_List_File(Project& p) {
+    Edit_Step step(p);
     auto d = Ask_And_Read(p, List_Kind::Jiku, "軸組リストを読み込みますか？", Jiku_Filter, p.Last_Jiku_List_File,
                           "軸組リストを読み込めませんでした。");
     if (!d) return;
-    Save_Undo(p, 1);
+    step.before_write();
     const bool old_format = Apply_List_File(p, List_Kind::Jiku, *d);
     p.Notify->lists_changed();
     Refresh_Editors(p);
@@ -157,10 +158,11 @@ void Load_Jiku_List_File(Project& p) {
 }
 
 void Load_Yuka_List_File(Project& p) {
+    Edit_Step step(p);
     auto d = Ask_And_Read(p, List_Kind::Yuka, "床リストを読み込みますか？", Yuka_Filter, p.Last_Yuka_List_File,
                           "床リストを読み込めませんでした。");
     if (!d) return;
-    Save_Undo(p, 1);
+    step.before_write();
     Apply_List_File(p, List_Kind::Yuka, *d);
     p.Notify->lists_changed();
     p.Notify->plan_changed();
