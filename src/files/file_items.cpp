@@ -59,7 +59,6 @@ std::string Printed_Single(float v) {
 }
 
 std::string Two_Digit(long v) {
-    // Written by hand: the writer calls this some ten thousand times a file.
     std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
     if (digits.size() < 2) digits.insert(0, 1, '0');
     return v < 0 ? "-" + digits : digits;
