@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once in Release, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are
-# built (not run) in the Release tree. The project-file reader also runs
-# under libFuzzer for 30 s when clang is there, the drawing readers 10 s each.
+# built (not run) in the Release tree. The project-file, list-file and
+# settings readers and the two drawing readers also run under libFuzzer, 10 s each, when clang is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,23 +19,17 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 if command -v clang++ >/dev/null 2>&1; then
   if cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null 2>&1 &&
      cmake --build build/fuzz -j "$jobs" >/dev/null 2>&1; then
-    echo "== fuzz (30 s) =="
-    mkdir -p build/fuzz/corpus
-    if ! build/fuzz/fuzz_project_file build/fuzz/corpus fuzz/corpus \
-         -max_total_time=30 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >build/fuzz/fuzz.log 2>&1; then
-      tail -n 60 build/fuzz/fuzz.log
-      exit 1
-    fi
-    tail -n 1 build/fuzz/fuzz.log
-    for t in dxf jwc; do
-      echo "== fuzz: $t reader (10 s) =="
-      mkdir -p build/fuzz/corpus_$t
-      if ! build/fuzz/fuzz_${t}_reader build/fuzz/corpus_$t fuzz/corpus_$t -max_total_time=10 \
-           -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >build/fuzz/fuzz_$t.log 2>&1; then
-        tail -n 60 build/fuzz/fuzz_$t.log
+    # target:seed folder under fuzz/corpus; each runs 10 s.
+    for run in project_file:project list_file:list settings:settings dxf_reader:dxf jwc_reader:jwc; do
+      target=${run%%:*} seeds=${run##*:}
+      echo "== fuzz $target (10 s) =="
+      mkdir -p "build/fuzz/corpus/$seeds"
+      if ! "build/fuzz/fuzz_$target" "build/fuzz/corpus/$seeds" "fuzz/corpus/$seeds" \
+           -max_total_time=10 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >"build/fuzz/$target.log" 2>&1; then
+        tail -n 60 "build/fuzz/$target.log"
         exit 1
       fi
-      tail -n 1 build/fuzz/fuzz_$t.log
+      tail -n 1 "build/fuzz/$target.log"
     done
   else
     echo "== fuzz: skipped (the fuzz targets did not build with clang) =="

@@ -8,9 +8,27 @@
 
 namespace tarvelo {
 
+namespace {
+
+bool Digit(std::string_view s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+}  // namespace
+
 double Val(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    // The common case, a short whole number, exactly and without strtod.
+    {
+        std::size_t k = i;
+        const bool minus = k < s.size() && s[k] == '-';
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+        const std::size_t first = k;
+        long long n = 0;
+        while (Digit(s, k) && k - first < 15) n = n * 10 + (s[k++] - '0');
+        const bool ends = k == s.size() || !(Digit(s, k) || s[k] == '.' || s[k] == 'E' || s[k] == 'e' ||
+                                              s[k] == 'D' || s[k] == 'd');
+        if (k > first && ends) return minus ? -static_cast<double>(n) : static_cast<double>(n);
+    }
     std::string num;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
     bool digits = false;
@@ -43,6 +61,8 @@ double Val(std::string_view s) {
 }
 
 std::optional<std::int16_t> To_Integer(double v) {
+    // Whole numbers in range need no rounding.
+    if (v >= -32768.0 && v <= 32767.0 && v == static_cast<double>(static_cast<int>(v))) return static_cast<std::int16_t>(v);
     if (!std::isfinite(v)) return std::nullopt;
     double r = std::nearbyint(v);  // the default rounding mode: half to even
     if (r < -32768.0 || r > 32767.0) return std::nullopt;

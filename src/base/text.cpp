@@ -131,10 +131,25 @@ unsigned Decode_Cp(std::string_view s, std::size_t i, std::size_t n) {
 }  // namespace
 
 std::string To_Cp932(std::string_view utf8) {
-    return To_932().run(utf8, [](std::string_view rest, std::string& out) {
-        out += '?';
-        return Seq_Len(rest, 0);
-    });
+    // ASCII is written alike in both, and every byte of a longer UTF-8
+    // sequence is 0x80 or above: only the runs of such bytes are converted.
+    auto ascii = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]) < 0x80; };
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t j = i;
+        while (j < utf8.size() && ascii(j)) ++j;
+        out.append(utf8.substr(i, j - i));
+        for (i = j; j < utf8.size() && !ascii(j);) ++j;
+        if (j > i) {
+            out += To_932().run(utf8.substr(i, j - i), [](std::string_view rest, std::string& o) {
+                o += '?';
+                return Seq_Len(rest, 0);
+            });
+        }
+        i = j;
+    }
+    return out;
 }
 
 std::string From_Cp932(std::string_view bytes) {

@@ -36,8 +36,14 @@ bool File_Save(Project& p, int ovr) {
     if (ovr == 0 || p.Last_Project_File.empty()) p.Last_Project_File = Project_Dialog(p, true);
     if (p.Last_Project_File.empty()) return false;
 
+    // A file the reader would refuse is not written: the previous file stays.
+    const std::string bytes = Project_File_Bytes(p);
+    File_Error limit;
     std::string reason;
-    if (!Write_File_Atomic(p.Last_Project_File, Project_File_Bytes(p), reason)) {
+    bool written = Fits_Read_Limits(bytes, Max_Project_File_Bytes, limit);
+    if (!written) reason = File_Error_Text(limit);
+    else written = Write_File_Atomic(p.Last_Project_File, bytes, reason);
+    if (!written) {
         p.Dialog->message("保存できませんでした。\n" + p.Last_Project_File + "\n" + reason, Dialog_Title);
         p.Last_Project_File = previous;
         return false;
@@ -72,9 +78,7 @@ void File_Load(Project& p, const Settings_Store& settings, const std::string& fm
     std::unique_ptr<Project_File_Data> data;
     if (bytes) data = Parse_Project_File(*bytes, error);
     if (!data) {
-        std::string text = "物件データを読み込めませんでした。\n" + path + "\n";
-        if (error.line > 0) text += std::to_string(error.line) + "行目: ";
-        p.Dialog->message(text + error.reason, Dialog_Title);
+        p.Dialog->message("物件データを読み込めませんでした。\n" + path + "\n" + File_Error_Text(error), Dialog_Title);
         return;
     }
 

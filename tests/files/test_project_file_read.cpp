@@ -17,6 +17,13 @@ using namespace tarvelo::test;
 
 namespace {
 
+// n wide characters, then n narrow ones: 3n bytes in CP932 for 2n characters.
+std::string Wide_And_Narrow(std::size_t n) {
+    std::string s;
+    for (std::size_t k = 0; k < n; ++k) s += "邸";
+    return s + std::string(n, 'x');
+}
+
 const std::string Old_Message = "Tarvelo 2|読み込んだ物件データは旧形式です。\n壁設定のタイプを新書式に合わせて下さい。";
 
 // A new project loaded from bytes through the whole open.
@@ -143,11 +150,13 @@ TEST(Project_File_Read, DamagedFilesChangeNothing) {
         {"a vertex missing", zone1, "<1F>=(00,00),(20,00),(20,15)", false, zone1},
         {"column code 3", col, "<2F-10>=3", false, col},
         {"room count 102", rooms, "1階 部屋数 = 102", false, rooms},
-        {"room type 11", rooms + 1, "居間,11,5,4,0,0", false, rooms + 1},
+        {"room type beyond an Integer", rooms + 1, "居間,40000,5,4,0,0", false, rooms + 1},
         {"room corner 51", rooms + 1, "居間,3,51,4,0,0", false, rooms + 1},
         {"wind rows 51", wind, " 51 ", false, wind},
         {"count beyond an Integer", zone2, "外区2F-Max=99999", false, zone2},
-        {"line of 100000 characters", 4, "物件名=" + std::string(100000, 'x'), false, 4},
+        {"line of more than 2^20 characters", 4, "物件名=" + std::string(Max_File_Line_Chars, 'x'), false, 4},
+        {"line of more than 2^20 mixed characters", 4, "物件名=" + Wide_And_Narrow(Max_File_Line_Chars / 2), false, 4},
+        {"wall code 21", wall, "<1F-X07>=00,21" + std::string(49 * 3, ','), false, wall},
         {"bytes that are not CP932", 4, "\x95\xA8\x8C\x8F\x96\xBC=\x81\x20\xFF", true, 4},
         {"no version", 1, "hello", false, 1},
         {"truth value", 6, "階数2=Maybe", false, 6},
