@@ -76,7 +76,7 @@ std::string Error_Text(const std::string& head, const std::string& path, const F
 // The question, the dialog and the checked read shared by both loads.
 std::optional<List_Data> Ask_And_Read(Project& p, const char* question, const char* filter, std::string& last_path,
                                       const char* fail_head) {
-    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return std::nullopt;
+    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return std::nullopt;
     last_path = p.Ui->choose_file({false, filter, last_path, false});
     if (last_path.empty()) return std::nullopt;
     std::string reason;
@@ -90,7 +90,7 @@ std::optional<List_Data> Ask_And_Read(Project& p, const char* question, const ch
 
 void Ask_And_Write(Project& p, const char* question, const char* filter, std::string& last_path,
                    const std::vector<std::string>& lines, const char* fail_head) {
-    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return;
     last_path = p.Ui->choose_file({true, filter, last_path, false});
     if (last_path.empty()) return;
     std::string reason;

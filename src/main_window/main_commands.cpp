@@ -19,7 +19,7 @@ Main_Command Toolbar_Command(std::string_view key) {
 }
 
 bool File_New(Project& p, const Settings_Store& s) {
-    if (p.Ui->question(New_Question, New_Title, false, Answer::No) != Answer::Yes) return false;
+    if (p.Ui->question(New_Question, New_Title, false, Answer::No, Box_Icon::Warning) != Answer::Yes) return false;
     Save_Undo(p, 1);
     Init_Data(p, s);
     return true;

@@ -133,6 +133,9 @@ void Restore(Project& p, const Undo_Snapshot& s) {
     Set_Boxes(p, Overview_Box::ZoonMenkeki, s.ZoonMenkeki);
     Set_Boxes(p, Overview_Box::ZoonKeisuu, s.ZoonKeisuu);
     Set_Boxes(p, Overview_Box::MonookiMenkeki, s.MonookiMenkeki);
+    // The plan editor's storey panel follows the storey restored.
+    p.Status.Screen(1) = std::to_string(p.Cur_Floor + 1) + " 階";
+    p.Ui->status_changed();
     p.Ui->show_lists();
     p.Ui->refresh_plan();
     p.Ui->refresh_elevation();

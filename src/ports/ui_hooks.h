@@ -15,6 +15,8 @@
 namespace tarvelo {
 
 enum class Answer { Yes, No, Cancel, Ok };
+// The picture a message box shows beside its text.
+enum class Box_Icon { None, Question, Warning, Information };
 
 // What a file dialog is asked to show. The filter is "description|pattern".
 struct File_Dialog_Request {
@@ -70,10 +72,11 @@ public:
     virtual void move_main_window(int /*left_twips*/, int /*top_twips*/) {}
 
     // A message box with an OK button.
-    virtual void message(const std::string& /*text*/, const std::string& /*title*/) {}
+    virtual void message(const std::string& /*text*/, const std::string& /*title*/,
+                         Box_Icon /*icon*/ = Box_Icon::None) {}
     // A Yes/No (or Yes/No/Cancel) question; returns the button pressed.
     virtual Answer question(const std::string& /*text*/, const std::string& /*title*/,
-                            bool /*with_cancel*/, Answer default_answer) {
+                            bool /*with_cancel*/, Answer default_answer, Box_Icon /*icon*/ = Box_Icon::None) {
         return default_answer;
     }
     // A file dialog; the chosen path, or the empty text when cancelled.

@@ -16,7 +16,9 @@ struct Recording_Ui : Ui_Hooks {
     std::vector<std::pair<std::string, std::string>> messages;
     std::vector<std::string> panel5;
     int check_page = 0;
-    void message(const std::string& text, const std::string& title) override { messages.emplace_back(text, title); }
+    void message(const std::string& text, const std::string& title, Box_Icon) override {
+        messages.emplace_back(text, title);
+    }
     void set_plan_status(int panel, const std::string& text) override {
         if (panel == 5) panel5.push_back(text);
     }

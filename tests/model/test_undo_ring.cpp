@@ -168,3 +168,21 @@ TEST(Undo_Ring, ASnapshotOfNoStoreyCountRestoresOneStorey) {
     EXPECT_EQ(p->Floor_Count, 1);
     EXPECT_EQ(p->Ctl.KAI_Opt, 0);
 }
+
+TEST(Undo_Ring, TheStoreyPanelNamesTheStoreyRestored) {
+    Ring r;
+    r.p->Cur_Floor = 1;
+    r.p->Status.Screen(1) = "2 階";
+    r.edit(1);
+    r.p->Cur_Floor = 0;
+    r.p->Status.Screen(1) = "1 階";
+    r.edit(2);
+    Undo_Redo(*r.p, -1);
+    EXPECT_EQ(r.p->Cur_Floor, 0);
+    EXPECT_EQ(r.p->Status.Screen(1), "1 階");
+    Undo_Redo(*r.p, -1);
+    EXPECT_EQ(r.p->Cur_Floor, 1);
+    EXPECT_EQ(r.p->Status.Screen(1), "2 階");
+    Undo_Redo(*r.p, +1);
+    EXPECT_EQ(r.p->Status.Screen(1), "1 階");
+}

@@ -27,6 +27,17 @@ void Ensure_Item(QTableWidget* grid, int row, int col, bool fixed, Qt::Alignment
     }
 }
 
+namespace {
+constexpr int Kept_Background_Role = Qt::UserRole + 1;
+}
+
+void Keep_Background(QTableWidget* grid, int row, int col, const QColor& color) {
+    QTableWidgetItem* item = grid->item(row, col);
+    if (!item) return;
+    item->setBackground(color);
+    item->setData(Kept_Background_Role, true);
+}
+
 void Show_Cell_Text(QTableWidget* grid, int row, int col, const std::string& text) {
     QTableWidgetItem* item = grid->item(row, col);
     if (!item) return;
@@ -36,7 +47,7 @@ void Show_Cell_Text(QTableWidget* grid, int row, int col, const std::string& tex
 
 void Paint_Cell(QTableWidget* grid, int row, int col, bool current) {
     QTableWidgetItem* item = grid->item(row, col);
-    if (!item || item->flags() == Qt::NoItemFlags) return;
+    if (!item || item->flags() == Qt::NoItemFlags || item->data(Kept_Background_Role).toBool()) return;
     item->setBackground(current ? Current_Cell_Color() : Info_Background());
 }
 

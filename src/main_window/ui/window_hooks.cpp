@@ -110,11 +110,13 @@ void Window_Hooks::show_copy_data(bool show) {
 
 void Window_Hooks::show_command_palette() { windows_.form1.show(); }
 
-void Window_Hooks::message(const std::string& text, const std::string& title) { boxes_.message(text, Titled(title)); }
+void Window_Hooks::message(const std::string& text, const std::string& title, Box_Icon icon) {
+    boxes_.message(text, Titled(title), icon);
+}
 
 Answer Window_Hooks::question(const std::string& text, const std::string& title, bool with_cancel,
-                              Answer default_answer) {
-    return boxes_.question(text, Titled(title), with_cancel, default_answer);
+                              Answer default_answer, Box_Icon icon) {
+    return boxes_.question(text, Titled(title), with_cancel, default_answer, icon);
 }
 
 std::string Window_Hooks::choose_file(const File_Dialog_Request& request) {

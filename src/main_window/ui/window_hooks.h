@@ -40,9 +40,9 @@ public:
     void show_command_palette() override;
 
     // A box without a title of its own shows the program's title.
-    void message(const std::string& text, const std::string& title) override;
+    void message(const std::string& text, const std::string& title, Box_Icon icon = Box_Icon::None) override;
     Answer question(const std::string& text, const std::string& title, bool with_cancel,
-                    Answer default_answer) override;
+                    Answer default_answer, Box_Icon icon = Box_Icon::None) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
     std::string choose_file(const File_Dialog_Request& request) override;
