@@ -49,7 +49,8 @@ void Window_Hooks::show_main_controls() {
 }
 
 void Window_Hooks::move_main_window(int left_twips, int top_twips) {
-    if (main_) Move_Twips(*main_, left_twips, top_twips);
+    // Off every screen: the place of a first start.
+    if (main_) Move_Twips(*main_, left_twips, top_twips, 1000, 1000);
 }
 
 // Undo, the project file and the list files write the cells of all three

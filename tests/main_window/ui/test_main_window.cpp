@@ -208,3 +208,20 @@ TEST_F(Main_Window_Test, TypingIntoTheBoxesGoesThroughTheChangeRules) {
     Set_D_Chk(p(), 3, true);
     EXPECT_TRUE(ov().Box(B::Omomi, 1)->isEnabled());
 }
+
+TEST_F(Main_Window_Test, AStoredPlaceOffEveryScreenOpensAtTheFirstStartsPlace) {
+    struct Case {
+        const char* left;
+        const char* top;
+        QPoint expected;
+    };
+    const Case cases[] = {{"1500", "750", {100, 50}}, {"9000000", "750", {67, 67}}, {"1500", "-30000", {67, 67}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        settings.set(Settings_Title_App, Settings_Title_Section, "MainLeft", c.left);
+        settings.set(Settings_Title_App, Settings_Title_Section, "MainTop", c.top);
+        program.reset();
+        Launch();
+        EXPECT_EQ(main().pos(), c.expected);
+    }
+}
