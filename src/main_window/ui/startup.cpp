@@ -10,6 +10,7 @@
 #include "model/init_data.h"
 #include "files/project_file.h"
 #include "platform/painter_surface.h"
+#include "platform/program_icon.h"
 #include "platform/qt_settings.h"
 
 namespace tarvelo {
@@ -19,6 +20,10 @@ Program::Program(Settings_Store& settings, Message_Boxes& boxes)
     QFont font(Substitute_Font("ＭＳ Ｐゴシック"));
     font.setPointSize(9);
     QApplication::setFont(font);
+    // Every window's caption and the task bar show the program's icon; the
+    // desktop file of the same name gives it to the desktop's menus.
+    QApplication::setWindowIcon(Program_Icon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
     windows_ = std::make_unique<Program_Windows>(*project_, settings_);
     hooks_ = std::make_unique<Window_Hooks>(*windows_, boxes);
     project_->Ui = hooks_.get();

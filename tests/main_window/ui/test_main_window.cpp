@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "platform/program_icon.h"
 #include "main_window/ui/overview_inputs.h"
 #include "model/overview.h"
 #include "program_fixture.h"
@@ -224,4 +225,12 @@ TEST_F(Main_Window_Test, AStoredPlaceOffEveryScreenOpensAtTheFirstStartsPlace) {
         Launch();
         EXPECT_EQ(main().pos(), c.expected);
     }
+}
+
+TEST_F(Main_Window_Test, TheMainWindowAndTheTaskBarShowTheProgramsIcon) {
+    Launch();
+    const auto image = [](const QIcon& i) { return i.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
+    EXPECT_EQ(image(main().windowIcon()), image(Program_Icon()));
+    EXPECT_EQ(image(QApplication::windowIcon()), image(Program_Icon()));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("tarvelo"));
 }
