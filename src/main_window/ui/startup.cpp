@@ -11,6 +11,7 @@
 #include "files/project_file.h"
 #include "platform/painter_surface.h"
 #include "platform/program_icon.h"
+#include "platform/qt_japanese.h"
 #include "platform/qt_settings.h"
 
 namespace tarvelo {
@@ -20,6 +21,7 @@ Program::Program(Settings_Store& settings, Message_Boxes& boxes)
     QFont font(Substitute_Font("ＭＳ Ｐゴシック"));
     font.setPointSize(9);
     QApplication::setFont(font);
+    Speak_Japanese();
     // Every window's caption and the task bar show the program's icon; the
     // desktop file of the same name gives it to the desktop's menus.
     QApplication::setWindowIcon(Program_Icon());
