@@ -110,7 +110,9 @@ Display_Options::Display_Options(Project& p, Settings_Store& s, Program_Windows&
     grid->addWidget(rt_chk_, 2, 1);
     grid->addWidget(chk_col_, 3, 0);
     grid->addWidget(chk_kabe_bai_, 3, 1);
-    grid->addWidget(chk_size_, 4, 0, 1, 2);
+    grid->addWidget(chk_size_, 4, 0);
+    // The storey weights beside it, where the grid has room.
+    grid->addWidget(main_.Overview().Weights(), 4, 1);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 2, 4, 2);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -36,6 +37,13 @@ void Keep_Background(QTableWidget* grid, int row, int col, const QColor& color) 
     if (!item) return;
     item->setBackground(color);
     item->setData(Kept_Background_Role, true);
+}
+
+int Cell_Width_For(const QTableWidget* grid, const QString& text) {
+    // The item's text rectangle lies a margin inside the cell, and the text
+    // is drawn a margin inside that again.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return grid->fontMetrics().horizontalAdvance(text) + 4 * margin + (grid->showGrid() ? 1 : 0);
 }
 
 void Show_Cell_Text(QTableWidget* grid, int row, int col, const std::string& text) {

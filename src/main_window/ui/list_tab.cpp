@@ -15,6 +15,7 @@
 
 #include "main_window/ui/grid_cells.h"
 #include "files/list_files.h"
+#include "model/init_data.h"
 #include "model/list_rows.h"
 #include "platform/window_geometry.h"
 
@@ -124,10 +125,16 @@ void List_Tab::Build() {
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setAutoScroll(false);
     // Column widths of 450, 1720, 750, 750 twips (wall list) and 450, 1470,
-    // 750, 1000 twips (floor list).
-    const int widths[4] = {To_Pixels(450), To_Pixels(wall ? 1720 : 1470), To_Pixels(750), To_Pixels(wall ? 750 : 1000)};
+    // 750, 1000 twips (floor list), each widened as far as a text of a new
+    // project needs in the program's font.
+    int widths[4] = {To_Pixels(450), To_Pixels(wall ? 1720 : 1470), To_Pixels(750), To_Pixels(wall ? 750 : 1000)};
+    const auto fresh = Make_Project();
+    Memory_Settings no_settings;
+    Init_Data(*fresh, no_settings);
     int total_w = 0;
     for (int c = 0; c <= 3; ++c) {
+        for (int r = 0; r <= 10; ++r)
+            widths[c] = std::max(widths[c], Cell_Width_For(grid_, QString::fromStdString(Grid_Of(*fresh, list_)(r, c))));
         grid_->setColumnWidth(c, widths[c]);
         total_w += widths[c];
     }

@@ -126,6 +126,7 @@ void Main_Menus::Build_Toolbar() {
     toolbar_ = new QToolBar(QStringLiteral("tbToolBar"), &main_);
     toolbar_->setObjectName(QStringLiteral("tbToolBar"));
     toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(16, 16));
     toolbar_->setFloatable(false);
     toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
     toolbar_->toggleViewAction()->setVisible(false);

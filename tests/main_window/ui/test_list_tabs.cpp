@@ -354,7 +354,8 @@ TEST_F(List_Tabs, ColumnWidthsFollowTheTwipsAndNoDefaultTextIsClipped) {
     const Case cases[] = {{wall().Grid(), {450, 1720, 750, 750}}, {floor().Grid(), {450, 1470, 750, 1000}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grid->objectName().toStdString());
-        const int margin = 2 * (c.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, c.grid) + 1);
+        // The text's room: the cell's and the text's margins and the grid line.
+        const int margin = 4 * (c.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, c.grid) + 1) + 1;
         for (int col = 0; col < 4; ++col) {
             int widest = 0;
             for (int r = 0; r <= 10; ++r)
