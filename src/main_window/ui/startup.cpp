@@ -1,6 +1,8 @@
 #include "main_window/ui/startup.h"
 
 #include <QFont>
+#include <cstdio>
+#include <cstdlib>
 
 #include "main_window/start_stop.h"
 #include "main_window/ui/main_window.h"
@@ -69,8 +71,36 @@ int Run_Program(QApplication& app, int argc, char** argv) {
     return app.exec();
 }
 
+namespace {
+
+// What Qt says while the application is being built: held back, and only a
+// failure to open the display ends the program, with one line of its own.
+QtMessageHandler previous_handler = nullptr;
+std::vector<std::pair<QtMsgType, QString>>* held_messages = nullptr;
+
+void Startup_Messages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", No_Display_Text);
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    if (held_messages) held_messages->emplace_back(type, text);
+}
+
+}  // namespace
+
 int App_Main(int argc, char** argv) {
+    std::vector<std::pair<QtMsgType, QString>> held;
+    held_messages = &held;
+    previous_handler = qInstallMessageHandler(Startup_Messages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous_handler);
+    held_messages = nullptr;
+    // The display opened: what Qt said on the way goes out as usual.
+    for (const auto& [type, text] : held) {
+        if (previous_handler) previous_handler(type, QMessageLogContext(), text);
+        else std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
     return Run_Program(app, argc, argv);
 }
 
