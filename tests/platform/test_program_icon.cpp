@@ -40,6 +40,9 @@ TEST(Program_Icon, TheAboutBoxShowsItOnWhite) {
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), At(Program_Icon(), 32));
     EXPECT_EQ(pic->palette().color(QPalette::Window), QColor(Qt::white));
+    box.show();
+    const QString dir = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
+    box.grab().save(QDir(dir).filePath(QStringLiteral("about_box.png")));
 }
 
 TEST(Program_Icon, TheDesktopFileNamesTheProgramAndItsIcon) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,12 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTreeView>
 
+#include "main_window/main_commands.h"
 #include "main_window/ui/file_dialog.h"
+#include "platform/message_boxes.h"
 #include "platform/qt_japanese.h"
 
 using namespace tarvelo;
@@ -87,4 +91,33 @@ TEST(Qt_Dialogs, TheFileDialogSpeaksJapaneseAndCutsNoColumn) {
         }
         EXPECT_LE(total, list->viewport()->width());
     }
+}
+
+TEST(Qt_Dialogs, TheNewQuestionShowsTheWarningIconAndJapaneseButtons) {
+    ASSERT_TRUE(Speak_Japanese());
+    Qt_Message_Boxes boxes;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        const QString dir = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
+        box->grab().save(QDir(dir).filePath(QStringLiteral("new_question.png")));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(boxes.question(New_Question, New_Title, false, Answer::Yes, Box_Icon::Warning), Answer::No);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
+    // A box whose command names no icon shows none.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    boxes.message("これ以上アンドゥできません！", "木構造計算システムTarvelo");
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
 }
