@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "base/attempt.h"
+#include "calc/geometry.h"
 #include "editors/plan_links.h"
+#include "model/undo_ring.h"
 
 namespace tarvelo {
 
@@ -35,9 +37,9 @@ Integer Flipped(Integer c) {
 // Column input: the current column type, or a removal with the right button.
 void Column_Input(Project& p, const Plan_Click& c) {
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
-    Integer m = p.Cur_Hashira_Type;
-    links::Save_Undo(p);
+    Pick_Grid_Point(p, c.x, c.y, i, j);
+    Integer m = p.Edit.Cur_Hashira_Type;
+    Save_Undo(p, 1);
     if (c.button == Button_Right) m = Hashira_None;
     if (m == Hashira_Toosi) {
         // A through column stands on both storeys.
@@ -56,7 +58,7 @@ void Column_Input(Project& p, const Plan_Click& c) {
 // span under the pointer.
 void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     Integer dir = 0, line = 0, h = 0;
-    links::Pick_Kabe(p, c.x, c.y, dir, line, h);
+    Pick_Kabe(p, c.x, c.y, dir, line, h);
     const int fl = p.Cur_Floor;
     const int last = dir == 0 ? p.Grid_NX : p.Grid_NY;
 
@@ -76,7 +78,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     // line 0 finds no end this way and stays empty.
     if (lo != 0 && hi == 0) hi = last;
 
-    Integer m = p.Cur_Kabe_Type;
+    Integer m = p.Edit.Cur_Kabe_Type;
     if (m >= 0) {
         Single d_lo = 0, d_hi = 0;
         if (dir == 0) {
@@ -93,7 +95,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     if (mode == 20) m = Kabe_Opening;
     if (mode == 22) m = Kabe_General;
 
-    links::Save_Undo(p);
+    Save_Undo(p, 1);
     const bool flip = c.button == Button_Middle || c.shift == Key_Shift;
     for (int k = lo + 1; k <= hi; ++k) {
         Integer& span = Span(p, fl, dir, line, k);
@@ -115,7 +117,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
 void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, Integer m, Integer m_low) {
     const int di = std::abs(i - ix);
     const int dj = std::abs(j - iy);
-    links::Save_Undo(p);
+    Save_Undo(p, 1);
     const int fl = p.Cur_Floor;
     if (dj < di) {
         Sort_Pair(i, ix, m, m_low);
@@ -133,37 +135,37 @@ void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, I
 // Two-point wall: the brace foot at the first point's end.
 void Two_Point_Wall(Project& p, const Plan_Click& c) {
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
-    if (p.Pt1_Set == 0) {
-        p.Pt1_IX = i;
-        p.Pt1_IY = j;
-        p.Pt1_Set = 1;
+    Pick_Grid_Point(p, c.x, c.y, i, j);
+    if (p.Edit.Pt1_Set == 0) {
+        p.Edit.Pt1_IX = i;
+        p.Edit.Pt1_IY = j;
+        p.Edit.Pt1_Set = 1;
         return;
     }
-    const Integer t = p.Cur_Kabe_Type;
+    const Integer t = p.Edit.Cur_Kabe_Type;
     // An opening or general wall chosen in the elevation editor has no side.
     const Integer m = t >= 0 ? static_cast<Integer>(t + 10) : t;
-    Two_Point_Run(p, i, j, p.Pt1_IX, p.Pt1_IY, m, t);
-    p.Pt1_Set = 0;
+    Two_Point_Run(p, i, j, p.Edit.Pt1_IX, p.Edit.Pt1_IY, m, t);
+    p.Edit.Pt1_Set = 0;
 }
 
 // Two-point opening (mode 21) or general wall (mode 23).
 void Two_Point_Madori(Project& p, const Plan_Click& c, int mode) {
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
-    if (p.Pt2_Set == 0) {
-        p.Pt2_IX = i;
-        p.Pt2_IY = j;
-        p.Pt2_Set = 1;
+    Pick_Grid_Point(p, c.x, c.y, i, j);
+    if (p.Edit.Pt2_Set == 0) {
+        p.Edit.Pt2_IX = i;
+        p.Edit.Pt2_IY = j;
+        p.Edit.Pt2_Set = 1;
         return;
     }
     const Integer m = mode == 23 ? Kabe_General : Kabe_Opening;
-    Two_Point_Run(p, i, j, p.Pt2_IX, p.Pt2_IY, m, m);
-    p.Pt2_Set = 0;
+    Two_Point_Run(p, i, j, p.Edit.Pt2_IX, p.Edit.Pt2_IY, m, m);
+    p.Edit.Pt2_Set = 0;
 }
 
 void Wall_Input(Project& p, const Plan_Click& c, int mode) {
-    const int k = p.Kabe_Inp_Method * 10 + c.button;
+    const int k = p.Edit.Kabe_Inp_Method * 10 + c.button;
     if ((k >= 0 && k <= 9) || (k >= 12 && k <= 14))
         Automatic_Input(p, c, mode);
     else if (k == 11)
@@ -186,14 +188,14 @@ int Effective_Mode(int edit_mode, Integer button, Integer shift) {
 }
 
 bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
-    p.Down_X = c.x;
-    p.Down_Y = c.y;
-    p.Band_X = c.x;
-    p.Band_Y = c.y;
+    p.Edit.Down_X = c.x;
+    p.Edit.Down_Y = c.y;
+    p.Edit.Band_X = c.x;
+    p.Edit.Band_Y = c.y;
     // A grid count outside the tables leaves nothing to pick.
     bool inside = false;
     if (!Attempt([&] { inside = In_Click_Window(p, c.x, c.y); }) || !inside) return false;
-    const int mode = Effective_Mode(p.Edit_Mode, c.button, c.shift);
+    const int mode = Effective_Mode(p.Edit.Edit_Mode, c.button, c.shift);
     // A failure ends the action where it stands; what it wrote stays and the
     // common refresh follows.
     Attempt([&] {

@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "model/overview.h"
 #include "model/project.h"
+#include "model/status_panels.h"
 
 namespace tarvelo {
 
@@ -134,11 +135,9 @@ void Restore(Project& p, const Undo_Snapshot& s) {
     Set_Boxes(p, Overview_Box::ZoonKeisuu, s.ZoonKeisuu);
     Set_Boxes(p, Overview_Box::MonookiMenkeki, s.MonookiMenkeki);
     // The plan editor's storey panel follows the storey restored.
-    p.Status.Screen(1) = std::to_string(p.Cur_Floor + 1) + " 階";
-    p.Ui->status_changed();
-    p.Ui->show_lists();
-    p.Ui->refresh_plan();
-    p.Ui->refresh_elevation();
+    Set_Screen_Status(p, 1, std::to_string(p.Cur_Floor + 1) + " 階");
+    p.Notify->lists_changed();
+    Refresh_Editors(p);
 }
 
 }  // namespace
@@ -155,14 +154,14 @@ void Save_Undo(Project& p, int step) {
 void Undo_Redo(Project& p, int step) {
     Undo_Ring& u = p.Undo;
     if (step < 0 && u.Undo_Cur == u.Undo_Oldest) {
-        p.Ui->message("これ以上アンドゥできません！", Program_Title);
+        p.Dialog->message("これ以上アンドゥできません！", Program_Title);
         return;
     }
     // The redo limit is tested before anything is stored: a redo with
     // nothing ahead changes nothing (before the first snapshot it would
     // otherwise give up slot 0 to a step back into a slot never written).
     if (step > 0 && u.Undo_Cur == u.Undo_Newest) {
-        p.Ui->message("これ以上リドゥできません！", Program_Title);
+        p.Dialog->message("これ以上リドゥできません！", Program_Title);
         return;
     }
     // Stepping back from the newest state stores it first, so that a redo

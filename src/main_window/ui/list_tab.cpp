@@ -82,7 +82,7 @@ void Swatch_Frame::mousePressEvent(QMouseEvent* e) {
     const QPoint pt = e->position().toPoint();
     // Any click in the column puts the storey-transfer settings away, also one
     // between two swatches.
-    if (In_Swatch_Column(pt)) p_.Ui->show_copy_data(false);
+    if (In_Swatch_Column(pt)) p_.Order->show_copy_data(false);
     const int i = Swatch_At(pt);
     if (i >= 0) Choose_List_Swatch(p_, list_, i);
     QGroupBox::mousePressEvent(e);

@@ -201,11 +201,11 @@ void Main_Menus::mnuHelpContents_Click() {
     const QString path = QDir(help_folder).filePath(QString::fromUtf8(Help_File_Name));
     const std::string title = main_.windowTitle().toStdString();
     if (!QFileInfo(path).isFile()) {
-        p_.Ui->message(std::string(Help_Missing) + "\n" + path.toStdString(), title, Box_Icon::Information);
+        p_.Dialog->message(std::string(Help_Missing) + "\n" + path.toStdString(), title, Box_Icon::Information);
         return;
     }
     if (!open_document || !open_document(path))
-        p_.Ui->message(std::string(Help_Not_Opened) + "\n" + path.toStdString(), title, Box_Icon::Information);
+        p_.Dialog->message(std::string(Help_Not_Opened) + "\n" + path.toStdString(), title, Box_Icon::Information);
 }
 
 void Main_Menus::About() {

@@ -317,12 +317,12 @@ TEST_F(List_Tabs, AClickAnywhereInTheSwatchColumnPutsTheTransferSettingsAway) {
     ASSERT_EQ(frame->Swatch_At(between), -1);
     ASSERT_TRUE(frame->In_Swatch_Column(between));
     windows().copy_data.show();
-    const int mode = p().Edit_Mode;
+    const int mode = p().Edit.Edit_Mode;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(between), frame->mapToGlobal(QPointF(between)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(frame, &press);
     EXPECT_FALSE(Shown(windows().copy_data));
-    EXPECT_EQ(p().Edit_Mode, mode);  // no swatch: no input type chosen
+    EXPECT_EQ(p().Edit.Edit_Mode, mode);  // no swatch: no input type chosen
     // Right of the column the window stays.
     windows().copy_data.show();
     const QPoint right(a.right() + 4, a.center().y());

@@ -16,8 +16,8 @@
 #include <QTreeView>
 
 #include "main_window/main_commands.h"
-#include "main_window/ui/file_dialog.h"
-#include "platform/message_boxes.h"
+#include "platform/file_dialog.h"
+#include "platform/qt_dialogs.h"
 #include "platform/qt_japanese.h"
 
 using namespace tarvelo;
@@ -95,7 +95,7 @@ TEST(Qt_Dialogs, TheFileDialogSpeaksJapaneseAndCutsNoColumn) {
 
 TEST(Qt_Dialogs, TheNewQuestionShowsTheWarningIconAndJapaneseButtons) {
     ASSERT_TRUE(Speak_Japanese());
-    Qt_Message_Boxes boxes;
+    Qt_Dialogs boxes;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QTimer::singleShot(0, [&] {
