@@ -54,8 +54,10 @@ tests_summary "$logs/test-sanitizers.log"
 
 # The file readers under libFuzzer for a bounded time, when clang is there.
 if command -v clang++ >/dev/null 2>&1; then
+  t0=$(date +%s)
   if cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >"$logs/fuzz-build.log" 2>&1 &&
      cmake --build build/fuzz -j "$jobs" >>"$logs/fuzz-build.log" 2>&1; then
+    printf '%-22s ok  %d s\n' build-fuzz $(( $(date +%s) - t0 ))
     mkdir -p build/fuzz/corpus
     stage fuzz-30s build/fuzz/fuzz_project_file build/fuzz/corpus fuzz/corpus \
       -max_total_time=30 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/
