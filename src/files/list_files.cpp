@@ -65,7 +65,7 @@ std::string Error_Text(const std::string& head, const std::string& path, const F
 // The question, the dialog and the checked read shared by both loads.
 std::optional<List_File_Data> Ask_And_Read(Project& p, List_Kind list, const char* question, const char* filter,
                                            std::string& last_path, const char* fail_head) {
-    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return std::nullopt;
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return std::nullopt;
     last_path = p.Dialog->choose_file({false, filter, last_path, false});
     if (last_path.empty()) return std::nullopt;
     std::string reason;
@@ -79,7 +79,7 @@ std::optional<List_File_Data> Ask_And_Read(Project& p, List_Kind list, const cha
 
 void Ask_And_Write(Project& p, const char* question, const char* filter, std::string& last_path,
                    const std::vector<std::string>& lines, const char* fail_head) {
-    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return;
     last_path = p.Dialog->choose_file({true, filter, last_path, false});
     if (last_path.empty()) return;
     // A file the loader would refuse is not written: the previous file stays.

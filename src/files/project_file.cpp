@@ -30,7 +30,7 @@ std::string Without_Quotes(const std::string& s) {
 bool File_Save(Project& p, int ovr) {
     std::string question = std::string("物件データを") + (ovr != 0 ? "上書" : "新規") + "保存しますか？";
     if (ovr != 0) question = p.Last_Project_File + "\n" + question;
-    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return false;
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return false;
 
     std::string previous = p.Last_Project_File;
     if (ovr == 0 || p.Last_Project_File.empty()) p.Last_Project_File = Project_Dialog(p, true);
@@ -55,14 +55,14 @@ bool File_Save(Project& p, int ovr) {
 void File_Load(Project& p, const Settings_Store& settings, const std::string& fm) {
     Edit_Step step(p);
     if (p.Koushin_Flag == 1 &&
-        p.Dialog->question("(注)更新されています。保存しますか？", "警告", false, Answer::Yes) == Answer::Yes)
+        p.Dialog->question("(注)更新されています。保存しますか？", "警告", false, Answer::Yes, Box_Icon::Question) == Answer::Yes)
         File_Save(p, p.Last_Project_File.empty() ? 0 : 1);
 
     std::string path;
     if (!fm.empty()) {
         path = Without_Quotes(fm);
     } else {
-        if (p.Dialog->question("物件データを読み込みますか？", Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+        if (p.Dialog->question("物件データを読み込みますか？", Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return;
         path = Project_Dialog(p, false);
         if (path.empty()) {
             // A cancelled dialog keeps the project but forgets its path.

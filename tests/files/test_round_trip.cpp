@@ -72,7 +72,7 @@ std::string Random_Width_Text(Rng& rng) {
 class Random_Hooks : public Recording_Hooks {
 public:
     explicit Random_Hooks(Rng& rng) : rng_(rng) {}
-    Answer question(const std::string&, const std::string&, bool, Answer) override {
+    Answer question(const std::string&, const std::string&, bool, Answer, Box_Icon) override {
         return Chance(rng_, 80) ? Answer::Yes : Answer::No;
     }
     std::optional<std::string> input_box(const std::string&, const std::string&, const std::string&) override {

@@ -11,9 +11,9 @@ Print_PV::Print_PV(Project& p, Settings_Store& s)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    Move_Twips(*this, Stored_Value(s_, "PV_Left"), Stored_Value(s_, "PV_Top"));
     // An A4 portrait sheet until a report sizes the window.
-    resize(To_Pixels(210 * 56.7 * 0.5), To_Pixels(297 * 56.7 * 0.5));
+    resize(Fit_Size(QSize(To_Pixels(210 * 56.7 * 0.5), To_Pixels(297 * 56.7 * 0.5))));
+    Move_Twips(*this, Stored_Value(s_, "PV_Left"), Stored_Value(s_, "PV_Top"));
 }
 
 void Print_PV::Unload() {

@@ -25,7 +25,6 @@ Tool_Window::Tool_Window(Project& p, Settings_Store& s, const QString& caption, 
 }
 
 void Tool_Window::Load_Geometry(QSize default_size_px) {
-    Move_Twips(*this, Stored_Value(s_, keys_.left), Stored_Value(s_, keys_.top));
     QSize size = default_size_px;
     if (keys_.width) {
         const double w = Stored_Value(s_, keys_.width);
@@ -35,7 +34,9 @@ void Tool_Window::Load_Geometry(QSize default_size_px) {
         const double h = Stored_Value(s_, keys_.height);
         if (h > 0) size.setHeight(To_Pixels(h));
     }
-    resize(size.expandedTo(QSize(1, 1)));
+    // The size first: the place is tested with the window's size.
+    resize(Fit_Size(size));
+    Move_Twips(*this, Stored_Value(s_, keys_.left), Stored_Value(s_, keys_.top));
 }
 
 void Tool_Window::Load_Editor_Geometry(QSize default_size_px) {

@@ -107,15 +107,22 @@ Display_Options::Display_Options(Project& p, Settings_Store& s, Program_Windows&
     background->addWidget(d_chk_[1]);
     background->addWidget(h_col_);
     background->addStretch(1);
-    background->addWidget(command10_);
     grid->addLayout(background, 0, 1);
     grid->addWidget(d_chk_[2], 1, 0);
-    grid->addWidget(sun_chk_, 1, 1);
+    // The background's load button beside the short 寸法 box, under the
+    // background's own box and swatch.
+    auto* dimensions = new QHBoxLayout;
+    dimensions->addWidget(sun_chk_);
+    dimensions->addStretch(1);
+    dimensions->addWidget(command10_);
+    grid->addLayout(dimensions, 1, 1);
     grid->addWidget(d_chk_[3], 2, 0);
     grid->addWidget(rt_chk_, 2, 1);
     grid->addWidget(chk_col_, 3, 0);
     grid->addWidget(chk_kabe_bai_, 3, 1);
-    grid->addWidget(chk_size_, 4, 0, 1, 2);
+    grid->addWidget(chk_size_, 4, 0);
+    // The storey weights beside it, where the grid has room.
+    grid->addWidget(main_.Overview().Weights(), 4, 1);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 2, 4, 2);

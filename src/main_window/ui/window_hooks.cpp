@@ -19,13 +19,13 @@ const std::string& Titled(const std::string& title) {
 }
 }  // namespace
 
-void Titled_Dialogs::message(const std::string& text, const std::string& title) {
-    dialogs_.message(text, Titled(title));
+void Titled_Dialogs::message(const std::string& text, const std::string& title, Box_Icon icon) {
+    dialogs_.message(text, Titled(title), icon);
 }
 
 Answer Titled_Dialogs::question(const std::string& text, const std::string& title, bool with_cancel,
-                                Answer default_answer) {
-    return dialogs_.question(text, Titled(title), with_cancel, default_answer);
+                                Answer default_answer, Box_Icon icon) {
+    return dialogs_.question(text, Titled(title), with_cancel, default_answer, icon);
 }
 
 std::optional<std::string> Titled_Dialogs::input_box(const std::string& prompt, const std::string& title,
@@ -52,7 +52,8 @@ void Window_Hooks::controls_changed() {
 }
 
 void Window_Hooks::move_main_window(int left_twips, int top_twips) {
-    if (main_) Move_Twips(*main_, left_twips, top_twips);
+    // Off every screen: the place of a first start.
+    if (main_) Move_Twips(*main_, left_twips, top_twips, 1000, 1000);
 }
 
 // Undo, the project file and the list files write the cells of all three

@@ -163,3 +163,18 @@ TEST(Print_PV_Window, StoresItsPlaceUnlessMinimised) {
     pv.Unload();
     EXPECT_EQ(Stored(s, "PV_Left"), "150");
 }
+
+TEST(S_Disp_Window, StoredSizesBeyondTheScreensAreHeldToThem) {
+    const QRect screen = Screen_Areas().front();
+    auto p = Make_Project();
+    Memory_Settings s;
+    for (const char* key : {"Sdisp_Height", "Sdisp_Width", "bord_Width", "bord_Height"})
+        s.set(Settings_App, Settings_Section, key, "600000");
+    S_Disp w(*p, s);
+    EXPECT_LE(w.bord()->width(), screen.width());
+    EXPECT_LE(w.bord()->height(), screen.height());
+    w.show();
+    EXPECT_LE(w.width(), screen.width());
+    EXPECT_LE(w.height(), screen.height());
+    EXPECT_LE(w.bord()->height(), std::lround(screen.width() * 1.42));
+}
