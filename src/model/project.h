@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calc/chokka_result.h"
+#include "checks/print_options.h"
 #include "calc/hensin_result.h"
 #include "calc/kabe_ryou_result.h"
 #include "calc/kanamono_result.h"
@@ -111,11 +112,6 @@ struct Haikeizu {
     Table<Byte, Upto<Max_Arc>> Haikei_Arc_Style;
     Table<Single, Upto<Max_Arc>> Haikei_Arc_X, Haikei_Arc_Y, Haikei_Arc_R;
     Table<Single, Upto<Max_Arc>> Haikei_Arc_Start, Haikei_Arc_End, Haikei_Arc_Aspect;
-};
-
-// Choices of the print dialog that the calculations read.
-struct Print_Options {
-    Integer Opt_Tai = 0;  // 0 "金物表より", 1 "5.3xN"
 };
 
 struct Project {
