@@ -19,8 +19,8 @@ Preview_Sheet Preview_Button(const Print_Options& o, int button) {
 
 Preview_Sheet Start_Preview(Project& p, int button) {
     const Preview_Sheet sheet = Preview_Button(p.Print, button);
-    p.PV_Kind = sheet.kind;
-    p.PV_Page = 1;
+    p.Win.PV_Kind = sheet.kind;
+    p.Win.PV_Page = 1;
     return sheet;
 }
 
@@ -78,13 +78,13 @@ PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool e
 }
 
 void Draw_Preview(const Project& p, Surface& s, const Report_Pages& pages) {
-    if (p.PV_Kind < 0 || p.PV_Kind > 8) return;
-    const Page_Fn page = Preview_Page(pages, p.PV_Kind);
+    if (p.Win.PV_Kind < 0 || p.Win.PV_Kind > 8) return;
+    const Page_Fn page = Preview_Page(pages, p.Win.PV_Kind);
     if (!page) {
         s.clear();
         return;
     }
-    Attempt([&] { page(p, s, Preview_Profile(p.PV_Page)); });
+    Attempt([&] { page(p, s, Preview_Profile(p.Win.PV_Page)); });
 }
 
 }  // namespace tarvelo

@@ -46,7 +46,7 @@ enum class Mouse_Button { Left, Right, Middle };
 // modifier: Shift, Ctrl or Alt held. Pages stop at 32767.
 PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool eccentric);
 
-// Draws the sheet of p.PV_Kind and p.PV_Page on a window surface (mm scale
+// Draws the sheet of p.Win.PV_Kind and p.Win.PV_Page on a window surface (mm scale
 // set to the sheet). An empty slot leaves a white sheet; kinds outside 0..8
 // draw nothing.
 void Draw_Preview(const Project& p, Surface& s, const Report_Pages& pages = Program_Report_Pages());

@@ -34,7 +34,7 @@ void Plan_Editor::K_Change_Click() {
         if (p.Ui->question("2階建に切替えますか？", Program_Title, false, Answer::Yes) == Answer::Yes)
             links::Select_Two_Storeys(p);
     }
-    p.Pt1_Set = 0;
+    p.Edit.Pt1_Set = 0;
     Form_Resize();
     Set_Screen_Status(p, 1, Storey_Text(p.Cur_Floor));
 }
@@ -90,15 +90,15 @@ void Plan_Editor::W_MODE_Click(int index) {
     if (index < 0 || index > 1) return;
     W_MODE[0] = index == 0;
     W_MODE[1] = index == 1;
-    p_.Kabe_Inp_Method = static_cast<Integer>(index);
-    p_.Pt1_Set = 0;
+    p_.Edit.Kabe_Inp_Method = static_cast<Integer>(index);
+    p_.Edit.Pt1_Set = 0;
     Disp(-1);
-    if (p_.Edit_Mode != 1) w_.popup_wall_menu();
+    if (p_.Edit.Edit_Mode != 1) w_.popup_wall_menu();
 }
 
 void Plan_Editor::w_type_Click(int index) {
     if (index >= 0 && index <= 8) Set_Kabe_Input(p_, index);
-    p_.Pt1_Set = 0;
+    p_.Edit.Pt1_Set = 0;
 }
 
 void Plan_Editor::G_Inp_Hand_Click() {
@@ -123,14 +123,14 @@ void Plan_Editor::Madori_inp_Click(int index) {
     const bool two_points = index == 21 || index == 23;
     W_MODE[0] = !two_points;
     W_MODE[1] = two_points;
-    p_.Kabe_Inp_Method = two_points ? 1 : 0;
-    p_.Pt2_Set = 0;
+    p_.Edit.Kabe_Inp_Method = two_points ? 1 : 0;
+    p_.Edit.Pt2_Set = 0;
     Set_Edit_Mode(p_, index);
 }
 
 void Plan_Editor::F_Type_Click(int index) {
     if (index >= 0 && index <= 8) Set_Yuka_Input(p_, index);
-    p_.Pt2_Set = 0;
+    p_.Edit.Pt2_Set = 0;
 }
 
 void Plan_Editor::Module_Mode(const char* text, int mode) {

@@ -55,9 +55,9 @@ void Plan_Editor::Disp_Steps(int k) {
         Set_Screen_Status(p, 6, text);
     });
     // 2. The clear below takes every hover mark away.
-    p.Hover_Kabe = 0;
-    p.Hover_Moju = 0;
-    p.Hover_Hashira = -1;
+    p.Edit.Hover_Kabe = 0;
+    p.Edit.Hover_Moju = 0;
+    p.Edit.Hover_Hashira = -1;
     // 3, 4.
     if (k == -1) k = p.Cur_Floor;
     const bool fuse = p.Ctl.D_Chk(0), haikei = p.Ctl.D_Chk(1), heya = p.Ctl.D_Chk(2);

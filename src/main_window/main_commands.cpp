@@ -28,7 +28,7 @@ bool File_New(Project& p, const Settings_Store& s) {
 void Set_Palet(Project& p, Settings_Store& s, int index) {
     const int i = index == 1 ? 1 : 0;
     s.set(Settings_App, Settings_Section, "Palet_on", std::to_string(i));
-    p.Back_Palet = static_cast<Integer>(i);
+    p.Win.Back_Palet = static_cast<Integer>(i);
     if (i == 1) p.Ui->message(Palet_Next_Start, Program_Title);
 }
 

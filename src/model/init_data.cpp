@@ -108,7 +108,7 @@ void Module_Grid_Defaults(Project& p) {
         g(i, 1) = "910";
         g(i, 2) = "910";
     }
-    auto& l = p.Lists;
+    Window_State& l = p.Win;
     l.Grid1_Hl_Col = l.Grid1_Hl_Row = l.Grid1_Focus_Row = 1;
     l.Grid_J_Hl_Col = l.Grid_J_Hl_Row = l.Grid_J_Focus_Row = 1;
     l.Grid_F_Hl_Col = l.Grid_F_Hl_Row = l.Grid_F_Focus_Row = 1;

@@ -184,7 +184,7 @@ Grid_Cell List_Key_Move(List_Kind list, Grid_Cell at, Nav_Key key) {
 }
 
 List_Highlight Highlight_Of(Project& p, List_Kind list) {
-    List_Grids& l = p.Lists;
+    Window_State& l = p.Win;
     if (list == List_Kind::Jiku) return {l.Grid_J_Hl_Col, l.Grid_J_Hl_Row, l.Grid_J_Focus_Row};
     return {l.Grid_F_Hl_Col, l.Grid_F_Hl_Row, l.Grid_F_Focus_Row};
 }

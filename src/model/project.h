@@ -91,11 +91,6 @@ struct List_Grids {
     Table<std::string, Upto<50>, Upto<2>> Grid1;   // module grid: rows 0..50, columns 0..2
     Table<std::string, Upto<10>, Upto<3>> Grid_J;  // wall list: rows 0..10, columns 0..3
     Table<std::string, Upto<10>, Upto<3>> Grid_F;  // floor list
-    // Remembered cells: the cell painted last and the row painted when the
-    // edit box last got the focus.
-    Integer Grid1_Hl_Col = 0, Grid1_Hl_Row = 0, Grid1_Focus_Row = 0;
-    Integer Grid_J_Hl_Col = 0, Grid_J_Hl_Row = 0, Grid_J_Focus_Row = 0;
-    Integer Grid_F_Hl_Col = 0, Grid_F_Hl_Row = 0, Grid_F_Focus_Row = 0;
 };
 
 // The background drawing of one storey.
@@ -112,6 +107,47 @@ struct Haikeizu {
     Table<Byte, Upto<Max_Arc>> Haikei_Arc_Style;
     Table<Single, Upto<Max_Arc>> Haikei_Arc_X, Haikei_Arc_Y, Haikei_Arc_R;
     Table<Single, Upto<Max_Arc>> Haikei_Arc_Start, Haikei_Arc_End, Haikei_Arc_Aspect;
+};
+
+// The editing session: what the editors hold between one click and the next.
+// Neither the project file nor the undo ring keeps it; New and Open leave it
+// as it stands.
+struct Edit_Session {
+    Integer Edit_Mode = 0;         // input mode of the plan editor
+    Integer Cur_Hashira_Type = 0;  // current input types
+    Integer Cur_Kabe_Type = 0;
+    Integer Cur_Yuka_Type = 0;
+    Integer Kabe_Inp_Method = 0;   // 0 automatic wall input, 1 two points
+    Integer Jiku_Txy = 0;
+    Integer Jiku_Tn = 0;
+    // Pending first points: of a two-point wall, and of a two-point opening,
+    // general wall or room.
+    Integer Pt1_Set = 0, Pt1_IX = 0, Pt1_IY = 0;
+    Integer Pt2_Set = 0, Pt2_IX = 0, Pt2_IY = 0;
+    // Hover codes: spans and the grid point marked last under the pointer.
+    Integer Hover_Moju = 0, Hover_Kabe = 0;
+    Integer Hover_Hashira = 0;
+    // The pointer record and the rubber band's start.
+    Single Down_X = 0, Down_Y = 0, Band_X = 0, Band_Y = 0;
+    // Dragging the background drawing.
+    Integer Haikei_Drag = 0;
+    Single Haikei_Drag_X = 0, Haikei_Drag_Y = 0;
+    Integer Inp_Menu_Result = 0;
+    // Device pixels per plan unit of the last plan redraw.
+    Single Pix_Scale_X = 0, Pix_Scale_Y = 0;
+};
+
+// The windows' own state that the core reads or writes.
+struct Window_State {
+    Integer Hide_State = 0;        // tool windows hidden with the main window
+    Integer Back_Palet = 0;        // "Palet_on": palettes over a backdrop
+    Integer Splash_Close = 0;
+    Integer PV_Kind = 0, PV_Page = 0;  // preview kind and page
+    // Remembered cells of the three list grids: the cell painted last and
+    // the row painted when the edit box last got the focus.
+    Integer Grid1_Hl_Col = 0, Grid1_Hl_Row = 0, Grid1_Focus_Row = 0;
+    Integer Grid_J_Hl_Col = 0, Grid_J_Hl_Row = 0, Grid_J_Focus_Row = 0;
+    Integer Grid_F_Hl_Col = 0, Grid_F_Hl_Row = 0, Grid_F_Focus_Row = 0;
 };
 
 struct Project {
@@ -161,26 +197,12 @@ struct Project {
     Elevation_Controls Jiku_Ctl;
     Editor_Status Status;
 
-    // --- editor state ---------------------------------------------------------
-    Integer Cur_Floor = 0;
-    Integer Edit_Mode = 0;
-    Integer Cur_Hashira_Type = 0;
-    Integer Cur_Kabe_Type = 0;
-    Integer Cur_Yuka_Type = 0;
-    Integer Kabe_Inp_Method = 0;
-    Integer Jiku_Txy = 0;
-    Integer Jiku_Tn = 0;
-    Integer Pt1_Set = 0, Pt1_IX = 0, Pt1_IY = 0;
-    Integer Pt2_Set = 0, Pt2_IX = 0, Pt2_IY = 0;
-    Integer Hover_Moju = 0, Hover_Kabe = 0;
-    Integer Hover_Hashira = 0;
-    Single Down_X = 0, Down_Y = 0, Band_X = 0, Band_Y = 0;
-    Integer Haikei_Drag = 0;
-    Single Haikei_Drag_X = 0, Haikei_Drag_Y = 0;
-    Integer Inp_Menu_Result = 0;
-    Single Pix_Scale_X = 0, Pix_Scale_Y = 0;
+    // --- editing session and windows' state ------------------------------------
+    Edit_Session Edit;
+    Window_State Win;
 
     // --- program state --------------------------------------------------------
+    Integer Cur_Floor = 0;        // storey shown in the editors (the undo ring keeps it)
     Integer Floor_Count = 0;
     Integer Koushin_Flag = 0;
     std::string Last_Project_File;
@@ -189,10 +211,6 @@ struct Project {
     std::string Kanamono_Moji;
     std::string Kabe_Fugou;
     Single Win_Ver = 0;
-    Integer Hide_State = 0;
-    Integer Back_Palet = 0;
-    Integer Splash_Close = 0;
-    Integer PV_Kind = 0, PV_Page = 0;
     Integer Color_Print = 0;
 
     // --- background drawings, one per storey ----------------------------------

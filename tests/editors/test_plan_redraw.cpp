@@ -57,8 +57,8 @@ TEST(PlanRedraw, StepsComeInTheirFixedOrder) {
     Y_Walls(p, 1, 2, 1, 3, 1);
     X_Walls(p, 1, 0, 1, 2, 1);
     Y_Walls(p, 1, 0, 1, 3, 1);
-    p.Edit_Mode = 1;
-    p.Pt1_Set = 1, p.Pt1_IX = 4, p.Pt1_IY = 0;
+    p.Edit.Edit_Mode = 1;
+    p.Edit.Pt1_Set = 1, p.Edit.Pt1_IX = 4, p.Edit.Pt1_IY = 0;
     p.Ctl.Rt_Chk = true;
     fx.ed.Disp(-1);
 

@@ -75,9 +75,9 @@ void Print_PV::mousePressEvent(QMouseEvent* e) {
     else if (e->button() != Qt::MiddleButton) return;
     const bool modifier = (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
     const PV_Position next =
-        PV_Paging({p_.PV_Kind, p_.PV_Page}, button, modifier, p_.Print.HaitiOpt == 0);
-    p_.PV_Kind = next.kind;
-    p_.PV_Page = next.page;
+        PV_Paging({p_.Win.PV_Kind, p_.Win.PV_Page}, button, modifier, p_.Print.HaitiOpt == 0);
+    p_.Win.PV_Kind = next.kind;
+    p_.Win.PV_Page = next.page;
     Form_Resize();
 }
 
