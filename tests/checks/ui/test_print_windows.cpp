@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -81,6 +83,12 @@ TEST_F(Dialog, ControlsCaptionsAndDefaults) {
     EXPECT_EQ(m.Combo3()->itemText(1), QStringLiteral("PDF"));
     EXPECT_EQ(m.Combo3()->currentText(), QStringLiteral("Office"));
     EXPECT_FALSE(m.windowFlags() & Qt::WindowCloseButtonHint);
+
+    const QString dir = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
+    QDir().mkpath(dir);
+    m.show();
+    EXPECT_TRUE(m.grab().toImage().save(QDir(dir).filePath("print_menu.png")));
+    m.hide();
 }
 
 TEST_F(Dialog, ChoicesReachThePrintOptions) {
