@@ -23,14 +23,14 @@ using namespace tarvelo;
 
 namespace {
 
-struct Pdf_Answer : Ui_Hooks {
+struct Pdf_Answer : Dialogs {
     std::string path = QDir::temp().filePath("tarvelo-bench-print.pdf").toStdString();
     std::string choose_file(const File_Dialog_Request&) override { return path; }
 };
 
-std::unique_ptr<Project> Largest_Model(Ui_Hooks* ui) {
+std::unique_ptr<Project> Largest_Model(Dialogs* ui) {
     auto p = Make_Project();
-    p->Ui = ui;
+    p->Dialog = ui;
     Memory_Settings settings;
     Set_Start_Controls(*p);
     Init_Data(*p, settings);

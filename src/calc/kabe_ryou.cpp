@@ -7,6 +7,7 @@
 #include "base/attempt.h"
 #include "calc/geometry.h"
 #include "base/numbers.h"
+#include "model/status_panels.h"
 
 namespace tarvelo {
 
@@ -282,13 +283,13 @@ void Calc_Kabe_Ryou(Project& p, int message_flag) {
     } catch (const Calc_Failure&) {
     }
 
-    p.Ui->set_plan_status(5, r.Panel_Text);
-    if (!r.Calc_Complete && message_flag == 0) p.Ui->message(Kabe_Ryou_Error_Text, Program_Title);
+    Set_Screen_Status(p, 5, r.Panel_Text);
+    if (!r.Calc_Complete && message_flag == 0) p.Dialog->message(Kabe_Ryou_Error_Text, Program_Title);
 }
 
 void Refresh_Kabe(Project& p) {
     Calc_Kabe_Ryou(p, -1);
-    p.Ui->refresh_check_page();
+    p.Notify->results_changed();
 }
 
 }  // namespace tarvelo

@@ -52,7 +52,7 @@ std::string Default_Pdf_Name(const Project& p) {
 
 Print_Outcome Print_Run(Project& p, Printer_Port& printer, const Report_Pages& pages) {
     if (!Outer_Zone_Set(p)) {
-        p.Ui->message("外区が未設定です。正常な計算結果が得られていません。", Program_Title);
+        p.Dialog->message("外区が未設定です。正常な計算結果が得られていません。", Program_Title);
         return Print_Outcome::Gate_Failed;
     }
     const std::vector<Planned_Report> run = Plan_Print_Run(p.Print, pages);
@@ -64,11 +64,11 @@ Print_Outcome Print_Run(Project& p, Printer_Port& printer, const Report_Pages& p
         ask.save = true;
         ask.filter = "PDFﾌｧｲﾙ(*.pdf)|*.pdf";
         ask.start_name = Default_Pdf_Name(p);
-        file = p.Ui->choose_file(ask);
+        file = p.Dialog->choose_file(ask);
         if (file.empty()) return Print_Outcome::Cancelled;
     }
     auto fail = [&p](const std::string& reason) {
-        p.Ui->message("印刷できませんでした。\n" + reason, Program_Title);
+        p.Dialog->message("印刷できませんでした。\n" + reason, Program_Title);
         return Print_Outcome::Failed;
     };
     Printer_Port::Started started = printer.start("Tarvelo", run.front().orientation, file);

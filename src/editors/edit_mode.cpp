@@ -1,7 +1,8 @@
 #include "editors/edit_mode.h"
 
-#include "editors/plan_links.h"
 #include "base/numbers.h"
+#include "calc/kabe_ryou.h"
+#include "editors/plan_links.h"
 
 namespace tarvelo {
 
@@ -19,28 +20,16 @@ bool Mode_Has_Hover_Marks(int mode) {
 
 }  // namespace
 
-void Set_Screen_Status(Project& p, int panel, const std::string& text) {
-    if (!p.Status.Screen.in_range(panel)) return;
-    p.Status.Screen(panel) = text;
-    p.Ui->status_changed();
-}
-
-void Set_Jiku_Status(Project& p, int panel, const std::string& text) {
-    if (!p.Status.Jiku.in_range(panel)) return;
-    p.Status.Jiku(panel) = text;
-    p.Ui->status_changed();
-}
-
 void Set_Edit_Mode(Project& p, int new_mode) {
     int old = p.Edit.Edit_Mode;
-    if (old != new_mode && old == 9) p.Ui->show_moju_palette(false);
-    if (new_mode == 9) p.Ui->show_moju_palette(true);
+    if (old != new_mode && old == 9) p.Order->show_moju_palette(false);
+    if (new_mode == 9) p.Order->show_moju_palette(true);
     p.Edit.Edit_Mode = static_cast<Integer>(new_mode);
     if (Mode_Has_Hover_Marks(old)) {
         p.Edit.Hover_Kabe = 0;
         p.Edit.Hover_Moju = 0;
         p.Edit.Hover_Hashira = -1;
-        p.Ui->redraw_plan();
+        p.Notify->plan_view_changed();
     }
     if (p.Edit.Edit_Mode == 10) {
         Set_Jiku_Status(p, 2, "背景図移動");
@@ -55,7 +44,7 @@ void Set_Edit_Mode(Project& p, int new_mode) {
 void Set_Hashira_Input(Project& p, int index) {
     if (index < 0 || index > 1) return;
     static const char* const Caption[] = {"管 柱", "通し柱"};
-    p.Ui->show_copy_data(false);
+    p.Order->show_copy_data(false);
     std::string text = std::string("柱入力(") + Caption[index] + ")";
     Set_Jiku_Status(p, 2, text);
     Set_Screen_Status(p, 2, text);
@@ -65,7 +54,7 @@ void Set_Hashira_Input(Project& p, int index) {
 
 void Set_Kabe_Input(Project& p, int index) {
     if (!p.Jiku_Name.in_range(index + 1)) return;
-    p.Ui->show_copy_data(false);
+    p.Order->show_copy_data(false);
     std::string text = "壁入力(" + p.Jiku_Name(index + 1) + ")";
     Set_Jiku_Status(p, 2, text);
     Set_Screen_Status(p, 2, text);
@@ -75,7 +64,7 @@ void Set_Kabe_Input(Project& p, int index) {
 
 void Set_Yuka_Input(Project& p, int index) {
     if (!p.Yuka_Type_Name.in_range(index + 1)) return;
-    p.Ui->show_copy_data(false);
+    p.Order->show_copy_data(false);
     p.Edit.Cur_Yuka_Type = static_cast<Integer>(index + 1);
     Set_Screen_Status(p, 2, "床入力(" + p.Yuka_Type_Name(p.Edit.Cur_Yuka_Type) + ")");
     Set_Edit_Mode(p, 24);
@@ -84,7 +73,7 @@ void Set_Yuka_Input(Project& p, int index) {
 void Clear_Jiku_Status(Project& p) { Set_Jiku_Status(p, 2, "未選択"); }
 
 void Disp_Gaiku_Status(Project& p, int fl, Surface& bord) {
-    links::Calc_Zone_Lines(p, fl);
+    Calc_Zone_Lines(p, fl);
     if (!p.Gaiku_N.in_range(fl)) return;
     std::string text;
     if (p.Gaiku_N(fl) < 4) {

@@ -21,7 +21,9 @@
 #include "calc/kanamono_result.h"
 #include "draw/surface.h"
 #include "base/table.h"
-#include "ports/ui_hooks.h"
+#include "ports/change_notices.h"
+#include "ports/dialogs.h"
+#include "ports/window_orders.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {
@@ -227,12 +229,37 @@ struct Project {
     Undo_Ring Undo;
     Print_Options Print;
 
-    // --- the windows around the core (never null) -----------------------------
-    Ui_Hooks* Ui = &No_Ui;
+    // --- the doors to the world around the core (never null) -------------------
+    Dialogs* Dialog = &No_Dialogs;
+    Change_Notices* Notify = &No_Notices;
+    Window_Orders* Order = &No_Orders;
 
-private:
-    static inline Ui_Hooks No_Ui{};
+    // The doors of a project with no windows: silent, every question answered
+    // with its default.
+    static inline Dialogs No_Dialogs{};
+    static inline Change_Notices No_Notices{};
+    static inline Window_Orders No_Orders{};
 };
+
+// Installs one object that serves all three doors (the program's windows
+// together with its dialogs, or a test's recorder).
+template <typename Ui>
+void Attach_Ui(Project& p, Ui& ui) {
+    p.Dialog = &ui;
+    p.Notify = &ui;
+    p.Order = &ui;
+}
+// Back to the doors of a project with no windows.
+inline void Detach_Ui(Project& p) {
+    p.Dialog = &Project::No_Dialogs;
+    p.Notify = &Project::No_Notices;
+    p.Order = &Project::No_Orders;
+}
+
+// The refresh that follows a change of the building, in the order the
+// program guarantees: the plan editor's common refresh (silent wall
+// quantity, plan redraw, outer-zone status), then the elevation.
+void Refresh_Editors(Project& p);
 
 // A new, all-zero project on the heap (the state at program start).
 inline std::unique_ptr<Project> Make_Project() { return std::make_unique<Project>(); }

@@ -14,7 +14,7 @@ struct New_Project : ::testing::Test {
     Recording_Hooks hooks;
     Memory_Settings settings;
     void SetUp() override {
-        p->Ui = &hooks;
+        Attach_Ui(*p, hooks);
         Set_Start_Controls(*p);
     }
 };

@@ -212,11 +212,6 @@ void Edit_Screen::Show_Status() {
     for (int i = 0; i < 6; ++i) panels_[i]->setText(Q(p_.Status.Screen(i + 1)));
 }
 
-void Edit_Screen::Set_Status_Panel(int panel, const std::string& text) {
-    Set_Screen_Status(p_, panel, text);
-    Show_Status();
-}
-
 QString Edit_Screen::Status_Text(int panel) const {
     if (panel < 1 || panel > 6) return {};
     return panels_[panel - 1]->text();
@@ -266,8 +261,8 @@ void Edit_Screen::Exit_Click() {
     Store_Twips(s_, "Screen_Top", Top_Twips(*this));
     Store_Twips(s_, "Screen_Width", To_Twips(width()));
     Store_Twips(s_, "Screen_Height", To_Twips(height()));
-    p_.Ui->show_copy_data(false);
-    p_.Ui->show_moju_palette(false);
+    p_.Order->show_copy_data(false);
+    p_.Order->show_moju_palette(false);
     hide();
 }
 

@@ -167,7 +167,7 @@ void Display_Options::Command9_Click() {
 }
 
 void Display_Options::H_Col_Click() {
-    if (main_.color_dialog) tarvelo::H_Col_Click(p_, *main_.color_dialog);
+    tarvelo::H_Col_Click(p_, *p_.Dialog);
 }
 
 }  // namespace tarvelo

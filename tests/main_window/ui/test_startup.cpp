@@ -121,9 +121,9 @@ TEST(Splash, AClickOnTheSplashOrTheBackdropEndsTheWait) {
 TEST_F(Start, BoxesWithoutATitleOfTheirOwnShowTheProgramTitle) {
     Launch();
     boxes.answers = {Answer::Yes};
-    p().Ui->message("次回起動時より機能します", "");
-    EXPECT_EQ(p().Ui->question("2階建に切替えますか？", "", false, Answer::No), Answer::Yes);
-    p().Ui->message("読み込んだ物件データは旧形式です。", "Tarvelo 2");
+    p().Dialog->message("次回起動時より機能します", "");
+    EXPECT_EQ(p().Dialog->question("2階建に切替えますか？", "", false, Answer::No), Answer::Yes);
+    p().Dialog->message("読み込んだ物件データは旧形式です。", "Tarvelo 2");
     EXPECT_EQ(boxes.messages, (std::vector<std::string>{"木構造計算システムTarvelo|次回起動時より機能します",
                                                         "Tarvelo 2|読み込んだ物件データは旧形式です。"}));
     EXPECT_EQ(boxes.questions, std::vector<std::string>{"木構造計算システムTarvelo|2階建に切替えますか？"});
