@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calc/chokka_result.h"
+#include "checks/print_options.h"
 #include "calc/hensin_result.h"
 #include "calc/kabe_ryou_result.h"
 #include "calc/kanamono_result.h"
@@ -149,11 +150,6 @@ struct Window_State {
     Integer Grid1_Hl_Col = 0, Grid1_Hl_Row = 0, Grid1_Focus_Row = 0;
     Integer Grid_J_Hl_Col = 0, Grid_J_Hl_Row = 0, Grid_J_Focus_Row = 0;
     Integer Grid_F_Hl_Col = 0, Grid_F_Hl_Row = 0, Grid_F_Focus_Row = 0;
-};
-
-// Choices of the print dialog that the calculations read.
-struct Print_Options {
-    Integer Opt_Tai = 0;  // 0 "金物表より", 1 "5.3xN"
 };
 
 struct Project {

@@ -102,6 +102,13 @@ void Painter_Surface::release() {
     fast_.detach();
 }
 
+void Painter_Surface::device_changed() {
+    if (!dev_) return;
+    dev_width_ = dev_->width();
+    dev_height_ = dev_->height();
+    dev_dpm_ = dev_->logicalDpiX() / 25.4;
+}
+
 double Painter_Surface::device_width_px() const { return dev_ ? dev_width_ : 0.0; }
 double Painter_Surface::device_height_px() const { return dev_ ? dev_height_ : 0.0; }
 double Painter_Surface::dots_per_mm() const { return dev_ ? dev_dpm_ : 96 / 25.4; }

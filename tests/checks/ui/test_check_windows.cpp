@@ -9,6 +9,7 @@
 #include "model/init_data.h"
 #include "platform/window_geometry.h"
 #include "platform/window_slot.h"
+#include "support/recording_printer.h"
 
 using namespace tarvelo;
 
@@ -118,7 +119,8 @@ TEST(Print_Menu_Dialog, CapacityRuleChoiceReachesTheProject) {
     Memory_Settings s;
     s.set(Settings_App, Settings_Section, "Menu_Left", "300");
     s.set(Settings_App, Settings_Section, "Menu_Top", "150");
-    Print_Menu menu(*p, s);
+    test::Recording_Printer printer;
+    Print_Menu menu(*p, s, printer);
     // Loading chooses "金物表より".
     EXPECT_TRUE(menu.Opt_Tai(0)->isChecked());
     EXPECT_EQ(p->Print.Opt_Tai, 0);
