@@ -47,6 +47,8 @@ public:
     virtual void status_changed() {}
     // Show or hide the module-coordinate palette.
     virtual void show_moju_palette(bool /*show*/) {}
+    // The module-coordinate palette's controls changed: it shows them again.
+    virtual void moju_palette_changed() {}
     // Show or hide the storey-transfer settings window.
     virtual void show_copy_data(bool /*show*/) {}
     // Show the command palette.

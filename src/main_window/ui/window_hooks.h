@@ -36,6 +36,7 @@ public:
     void redraw_editors() override;
     void status_changed() override;
     void show_moju_palette(bool show) override;
+    void moju_palette_changed() override;
     void show_copy_data(bool show) override;
     void show_command_palette() override;
 
