@@ -282,13 +282,13 @@ void Calc_Kabe_Ryou(Project& p, int message_flag) {
     } catch (const Calc_Failure&) {
     }
 
-    p.Ui->set_plan_status(5, r.Panel_Text);
-    if (!r.Calc_Complete && message_flag == 0) p.Ui->message(Kabe_Ryou_Error_Text, Program_Title);
+    p.Order->set_plan_status(5, r.Panel_Text);
+    if (!r.Calc_Complete && message_flag == 0) p.Dialog->message(Kabe_Ryou_Error_Text, Program_Title);
 }
 
 void Refresh_Kabe(Project& p) {
     Calc_Kabe_Ryou(p, -1);
-    p.Ui->refresh_check_page();
+    p.Notify->results_changed();
 }
 
 }  // namespace tarvelo

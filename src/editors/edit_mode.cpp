@@ -22,27 +22,27 @@ bool Mode_Has_Hover_Marks(int mode) {
 void Set_Screen_Status(Project& p, int panel, const std::string& text) {
     if (!p.Status.Screen.in_range(panel)) return;
     p.Status.Screen(panel) = text;
-    p.Ui->status_changed();
+    p.Notify->status_changed();
 }
 
 void Set_Jiku_Status(Project& p, int panel, const std::string& text) {
     if (!p.Status.Jiku.in_range(panel)) return;
     p.Status.Jiku(panel) = text;
-    p.Ui->status_changed();
+    p.Notify->status_changed();
 }
 
 void Set_Edit_Mode(Project& p, int new_mode) {
-    int old = p.Edit_Mode;
-    if (old != new_mode && old == 9) p.Ui->show_moju_palette(false);
-    if (new_mode == 9) p.Ui->show_moju_palette(true);
-    p.Edit_Mode = static_cast<Integer>(new_mode);
+    int old = p.Edit.Edit_Mode;
+    if (old != new_mode && old == 9) p.Order->show_moju_palette(false);
+    if (new_mode == 9) p.Order->show_moju_palette(true);
+    p.Edit.Edit_Mode = static_cast<Integer>(new_mode);
     if (Mode_Has_Hover_Marks(old)) {
-        p.Hover_Kabe = 0;
-        p.Hover_Moju = 0;
-        p.Hover_Hashira = -1;
-        p.Ui->redraw_plan();
+        p.Edit.Hover_Kabe = 0;
+        p.Edit.Hover_Moju = 0;
+        p.Edit.Hover_Hashira = -1;
+        p.Notify->plan_view_changed();
     }
-    if (p.Edit_Mode == 10) {
+    if (p.Edit.Edit_Mode == 10) {
         Set_Jiku_Status(p, 2, "背景図移動");
         Set_Screen_Status(p, 2, "背景図移動");
     }
@@ -55,29 +55,29 @@ void Set_Edit_Mode(Project& p, int new_mode) {
 void Set_Hashira_Input(Project& p, int index) {
     if (index < 0 || index > 1) return;
     static const char* const Caption[] = {"管 柱", "通し柱"};
-    p.Ui->show_copy_data(false);
+    p.Order->show_copy_data(false);
     std::string text = std::string("柱入力(") + Caption[index] + ")";
     Set_Jiku_Status(p, 2, text);
     Set_Screen_Status(p, 2, text);
-    p.Cur_Hashira_Type = static_cast<Integer>(index + 1);
+    p.Edit.Cur_Hashira_Type = static_cast<Integer>(index + 1);
     Set_Edit_Mode(p, 0);
 }
 
 void Set_Kabe_Input(Project& p, int index) {
     if (!p.Jiku_Name.in_range(index + 1)) return;
-    p.Ui->show_copy_data(false);
+    p.Order->show_copy_data(false);
     std::string text = "壁入力(" + p.Jiku_Name(index + 1) + ")";
     Set_Jiku_Status(p, 2, text);
     Set_Screen_Status(p, 2, text);
     Set_Edit_Mode(p, 1);
-    p.Cur_Kabe_Type = static_cast<Integer>(index + 1);
+    p.Edit.Cur_Kabe_Type = static_cast<Integer>(index + 1);
 }
 
 void Set_Yuka_Input(Project& p, int index) {
     if (!p.Yuka_Type_Name.in_range(index + 1)) return;
-    p.Ui->show_copy_data(false);
-    p.Cur_Yuka_Type = static_cast<Integer>(index + 1);
-    Set_Screen_Status(p, 2, "床入力(" + p.Yuka_Type_Name(p.Cur_Yuka_Type) + ")");
+    p.Order->show_copy_data(false);
+    p.Edit.Cur_Yuka_Type = static_cast<Integer>(index + 1);
+    Set_Screen_Status(p, 2, "床入力(" + p.Yuka_Type_Name(p.Edit.Cur_Yuka_Type) + ")");
     Set_Edit_Mode(p, 24);
 }
 

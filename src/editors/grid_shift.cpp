@@ -100,7 +100,7 @@ bool Shift_Grid_Lines(Project& p, int dir, int k, int by) {
     For_Each_Grid_Index(p, dir, [&](Integer& i) {
         if (i >= k) i = static_cast<Integer>(i + by);
     });
-    p.Ui->show_module_grid();
+    p.Notify->module_grid_changed();
     return true;
 }
 

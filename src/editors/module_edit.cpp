@@ -21,7 +21,7 @@ void Check_Dir(int dir) {
     if (dir < 0 || dir > 1) throw Index_Error("grid axis out of range");
 }
 
-void Refuse_Full_Grid(Project& p) { p.Ui->message(Grid_Full_Message, Program_Title); }
+void Refuse_Full_Grid(Project& p) { p.Dialog->message(Grid_Full_Message, Program_Title); }
 
 // Mode 3: span h becomes two spans of its width; before line 0 a span of 1000 mm.
 void Insert_Input(Project& p, int dir, int h) {
@@ -43,7 +43,7 @@ bool Divide_Input(Project& p, int dir, int h) {
     const Single v = Grid_Width(p, dir, h);
     const std::string side = dir == 0 ? "左" : "下";
     const std::string answer =
-        p.Ui->input_box("分割長さ(" + side + "側)の入力 = L\r\n任意指定 = L1,L2", "元長さ=" + Shown_Single(v) + "からの分割",
+        p.Dialog->input_box("分割長さ(" + side + "側)の入力 = L\r\n任意指定 = L1,L2", "元長さ=" + Shown_Single(v) + "からの分割",
                         Shown_Single(v / 2.0f))
             .value_or("");
     const std::optional<Division> d = Read_Division(answer, v);
@@ -59,7 +59,7 @@ bool Change_Input(Project& p, int dir, int h) {
     std::string shown = Shown_Single(Grid_Width(p, dir, h));
     for (;;) {
         const std::string answer =
-            p.Ui->input_box(a + std::to_string(h - 1) + "-" + a + std::to_string(h) + " = " + shown, "モジュール変更", shown)
+            p.Dialog->input_box(a + std::to_string(h - 1) + "-" + a + std::to_string(h) + " = " + shown, "モジュール変更", shown)
                 .value_or("");
         if (answer.empty()) return false;
         const double typed = Val(answer);
@@ -70,7 +70,7 @@ bool Change_Input(Project& p, int dir, int h) {
         }
         // A number beyond the range of a width is shown as it was read.
         shown = v ? Shown_Single(*v) : Double_Text(typed);
-        p.Ui->message("値が適切でありません\r\n" + shown, Program_Title);
+        p.Dialog->message("値が適切でありません\r\n" + shown, Program_Title);
     }
 }
 
@@ -128,7 +128,7 @@ bool Split_Span(Project& p, int dir, int h, Single U, Single w) {
         for (int q = 0; q <= 51; ++q) Grid_Wall_Along(p, fl, dir, h + 1, q) = Grid_Wall_Along(p, fl, dir, h, q);
     Set_Grid_Width(p, dir, h, U);
     Set_Grid_Width(p, dir, h + 1, w);
-    p.Ui->show_module_grid();
+    p.Notify->module_grid_changed();
     Set_HScroll(p, dir, Count_Of(p, dir) + 1);
     return true;
 }
@@ -164,7 +164,7 @@ void Change_Span(Project& p, int dir, int h, Single v) {
     Check_Dir(dir);
     Save_Undo(p, 1);
     Set_Grid_Width(p, dir, h, v);
-    p.Ui->show_module_grid();
+    p.Notify->module_grid_changed();
 }
 
 std::optional<Division> Read_Division(const std::string& answer, Single v) {

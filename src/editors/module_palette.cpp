@@ -27,7 +27,7 @@ void Set_Moju_Origin(Project& p, int axis, int value) {
     Moju_Palette_Controls& c = p.Moju_Ctl;
     (axis == 0 ? c.HScroll1 : c.VScroll1) = static_cast<Integer>(value);
     c.Label1(axis) = (axis == 0 ? "X" : "Y") + std::to_string(value);
-    p.Ui->moju_palette_changed();
+    p.Notify->moju_palette_changed();
 }
 
 void Set_Moju_Text(Project& p, int index, const std::string& text) {
@@ -36,7 +36,7 @@ void Set_Moju_Text(Project& p, int index, const std::string& text) {
     if (c.Text1(index) == text) return;
     c.Text1(index) = text;
     c.Check1(index) = true;
-    p.Ui->moju_palette_changed();
+    p.Notify->moju_palette_changed();
 }
 
 void Negate_Moju_Text(Project& p, int index) {
@@ -50,7 +50,7 @@ void Set_Moju_Check(Project& p, int index, bool ticked) {
 }
 
 void Moju_Readout(Project& p, Single x, Single y) {
-    if (p.Edit_Mode != 9) return;
+    if (p.Edit.Edit_Mode != 9) return;
     Integer ix = 0, iy = 0;
     Pick_Grid_Point(p, x, y, ix, iy);
     Moju_Palette_Controls& c = p.Moju_Ctl;
@@ -60,7 +60,7 @@ void Moju_Readout(Project& p, Single x, Single y) {
     c.Label1(3) = "Y" + std::to_string(iy);
     c.Label1(4) = Format_Pattern(dx, "###,##0");
     c.Label1(5) = Format_Pattern(dy, "###,##0");
-    p.Ui->moju_palette_changed();
+    p.Notify->moju_palette_changed();
 }
 
 }  // namespace tarvelo

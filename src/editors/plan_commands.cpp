@@ -31,17 +31,17 @@ void Plan_Editor::K_Change_Click() {
     int fl = p.Cur_Floor + 1;
     p.Cur_Floor = static_cast<Integer>(fl == 1 ? 1 : 0);
     if (p.Cur_Floor == 1 && p.Ctl.KAI_Opt == 0) {
-        if (p.Ui->question("2階建に切替えますか？", Program_Title, false, Answer::Yes) == Answer::Yes)
+        if (p.Dialog->question("2階建に切替えますか？", Program_Title, false, Answer::Yes) == Answer::Yes)
             links::Select_Two_Storeys(p);
     }
-    p.Pt1_Set = 0;
+    p.Edit.Pt1_Set = 0;
     Form_Resize();
     Set_Screen_Status(p, 1, Storey_Text(p.Cur_Floor));
 }
 
 void Plan_Editor::Disp_Chokka_Click() {
     if (p_.Floor_Count == 1) {
-        p_.Ui->message("階数が１になっているので切り替えられません。", Title_Tarvelo2);
+        p_.Dialog->message("階数が１になっているので切り替えられません。", Title_Tarvelo2);
         return;
     }
     Disp_Chokka = !Disp_Chokka;
@@ -56,7 +56,7 @@ void Plan_Editor::H_Move_Click() {
 void Plan_Editor::H_Reset_Click() {
     Project& p = p_;
     std::string n = std::to_string(p.Cur_Floor + 1);
-    if (p.Ui->question(n + "階の背景図位置をリセットしますか？", Title_Tarvelo2, false, Answer::Yes) != Answer::Yes) return;
+    if (p.Dialog->question(n + "階の背景図位置をリセットしますか？", Title_Tarvelo2, false, Answer::Yes) != Answer::Yes) return;
     if (!p.Haikei.in_range(p.Cur_Floor)) return;
     p.Haikei(p.Cur_Floor).Haikei_Off_X = 0;
     p.Haikei(p.Cur_Floor).Haikei_Off_Y = 0;
@@ -70,10 +70,10 @@ void Plan_Editor::H_Del_Click() {
     Haikeizu& h = p.Haikei(p.Cur_Floor);
     std::string n = std::to_string(p.Cur_Floor + 1);
     if (h.Haikei_File.empty()) {
-        p.Ui->message(n + "階の背景図は設定されていません。", Program_Title);
+        p.Dialog->message(n + "階の背景図は設定されていません。", Program_Title);
         return;
     }
-    if (p.Ui->question(n + "階の背景図を削除ますか？", Title_Tarvelo2, false, Answer::Yes) == Answer::No) return;
+    if (p.Dialog->question(n + "階の背景図を削除ますか？", Title_Tarvelo2, false, Answer::Yes) == Answer::No) return;
     // A background reported deleted leaves the plan too, not only the file.
     h.Haikei_File.clear();
     h.Haikei_Line_Count = 0;
@@ -82,7 +82,7 @@ void Plan_Editor::H_Del_Click() {
     Disp(-1);
 }
 
-void Plan_Editor::Com_Click() { p_.Ui->show_command_palette(); }
+void Plan_Editor::Com_Click() { p_.Order->show_command_palette(); }
 
 void Plan_Editor::c_type_Click(int index) { Set_Hashira_Input(p_, index); }
 
@@ -90,23 +90,23 @@ void Plan_Editor::W_MODE_Click(int index) {
     if (index < 0 || index > 1) return;
     W_MODE[0] = index == 0;
     W_MODE[1] = index == 1;
-    p_.Kabe_Inp_Method = static_cast<Integer>(index);
-    p_.Pt1_Set = 0;
+    p_.Edit.Kabe_Inp_Method = static_cast<Integer>(index);
+    p_.Edit.Pt1_Set = 0;
     Disp(-1);
-    if (p_.Edit_Mode != 1) w_.popup_wall_menu();
+    if (p_.Edit.Edit_Mode != 1) w_.popup_wall_menu();
 }
 
 void Plan_Editor::w_type_Click(int index) {
     if (index >= 0 && index <= 8) Set_Kabe_Input(p_, index);
-    p_.Pt1_Set = 0;
+    p_.Edit.Pt1_Set = 0;
 }
 
 void Plan_Editor::G_Inp_Hand_Click() {
     Project& p = p_;
-    p.Ui->show_copy_data(false);
+    p.Order->show_copy_data(false);
     if (!p.Gaiku_N.in_range(p.Cur_Floor)) return;
     if (p.Gaiku_N(p.Cur_Floor) > 0) {
-        if (p.Ui->question("設定済みの外区を消去しますか？", "外区入力(手動)", false, Answer::Yes) != Answer::Yes) return;
+        if (p.Dialog->question("設定済みの外区を消去しますか？", "外区入力(手動)", false, Answer::Yes) != Answer::Yes) return;
         links::Save_Undo(p);
         p.Gaiku_N(p.Cur_Floor) = 0;
         p.Gaiku_X(p.Cur_Floor, 0) = -1;
@@ -123,18 +123,18 @@ void Plan_Editor::Madori_inp_Click(int index) {
     const bool two_points = index == 21 || index == 23;
     W_MODE[0] = !two_points;
     W_MODE[1] = two_points;
-    p_.Kabe_Inp_Method = two_points ? 1 : 0;
-    p_.Pt2_Set = 0;
+    p_.Edit.Kabe_Inp_Method = two_points ? 1 : 0;
+    p_.Edit.Pt2_Set = 0;
     Set_Edit_Mode(p_, index);
 }
 
 void Plan_Editor::F_Type_Click(int index) {
     if (index >= 0 && index <= 8) Set_Yuka_Input(p_, index);
-    p_.Pt2_Set = 0;
+    p_.Edit.Pt2_Set = 0;
 }
 
 void Plan_Editor::Module_Mode(const char* text, int mode) {
-    p_.Ui->show_copy_data(false);
+    p_.Order->show_copy_data(false);
     Clear_Jiku_Status(p_);
     Set_Screen_Status(p_, 2, text);
     Set_Edit_Mode(p_, mode);
@@ -148,26 +148,26 @@ void Plan_Editor::Moj_TOUGOU_Click() { Module_Mode("モジュール統合", 8); 
 void Plan_Editor::Moj_Hensyuu_Click() { Module_Mode("モジュール座標入力", 9); }
 
 void Plan_Editor::COPY_Click() {
-    p_.Ui->show_copy_data(true);
+    p_.Order->show_copy_data(true);
     Clear_Jiku_Status(p_);
     Set_Screen_Status(p_, 2, "転送モード");
     Set_Edit_Mode(p_, 6);
     Form_Resize();
-    p_.Ui->refresh_elevation();
+    p_.Notify->elevation_changed();
 }
 
 void Plan_Editor::Pic_X_MouseDown(float x) {
     int i = Pick_Ruler_X(p_, w_.bord(), w_.pic_x(), x);
     p_.Jiku_Ctl.Option1_Y = false;
     p_.Jiku_Ctl.Text1 = std::to_string(i);
-    p_.Ui->elevation_line_picked();
+    p_.Notify->elevation_line_changed();
 }
 
 void Plan_Editor::Pic_Y_MouseDown(float y) {
     int j = Pick_Ruler_Y(p_, w_.bord(), w_.pic_y(), y);
     p_.Jiku_Ctl.Option1_Y = true;
     p_.Jiku_Ctl.Text1 = std::to_string(j);
-    p_.Ui->elevation_line_picked();
+    p_.Notify->elevation_line_changed();
 }
 
 void Plan_Editor::Show_Storey(int fl) { Set_Screen_Status(p_, 1, Storey_Text(fl)); }

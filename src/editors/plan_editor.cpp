@@ -55,9 +55,9 @@ void Plan_Editor::Disp_Steps(int k) {
         Set_Screen_Status(p, 6, text);
     });
     // 2. The clear below takes every hover mark away.
-    p.Hover_Kabe = 0;
-    p.Hover_Moju = 0;
-    p.Hover_Hashira = -1;
+    p.Edit.Hover_Kabe = 0;
+    p.Edit.Hover_Moju = 0;
+    p.Edit.Hover_Hashira = -1;
     // 3, 4.
     if (k == -1) k = p.Cur_Floor;
     const bool fuse = p.Ctl.D_Chk(0), haikei = p.Ctl.D_Chk(1), heya = p.Ctl.D_Chk(2);
@@ -153,7 +153,7 @@ void Plan_Editor::Bord_MouseDown(Integer button, Integer shift, float x, float y
     if (!Plan_Mouse_Down(p_, Plan_Click{button, shift, x, y})) return;
     Attempt([&] { links::Calc_Kabe_Ryou_Silent(p_); });
     Form_Resize();
-    p_.Ui->refresh_elevation();
+    p_.Notify->elevation_changed();
 }
 
 }  // namespace tarvelo

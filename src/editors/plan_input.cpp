@@ -37,7 +37,7 @@ Integer Flipped(Integer c) {
 void Column_Input(Project& p, const Plan_Click& c) {
     Integer i = 0, j = 0;
     links::Pick_Grid_Point(p, c.x, c.y, i, j);
-    Integer m = p.Cur_Hashira_Type;
+    Integer m = p.Edit.Cur_Hashira_Type;
     links::Save_Undo(p);
     if (c.button == Button_Right) m = Hashira_None;
     if (m == Hashira_Toosi) {
@@ -77,7 +77,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     // line 0 finds no end this way and stays empty.
     if (lo != 0 && hi == 0) hi = last;
 
-    Integer m = p.Cur_Kabe_Type;
+    Integer m = p.Edit.Cur_Kabe_Type;
     if (m >= 0) {
         Single d_lo = 0, d_hi = 0;
         if (dir == 0) {
@@ -135,36 +135,36 @@ void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, I
 void Two_Point_Wall(Project& p, const Plan_Click& c) {
     Integer i = 0, j = 0;
     links::Pick_Grid_Point(p, c.x, c.y, i, j);
-    if (p.Pt1_Set == 0) {
-        p.Pt1_IX = i;
-        p.Pt1_IY = j;
-        p.Pt1_Set = 1;
+    if (p.Edit.Pt1_Set == 0) {
+        p.Edit.Pt1_IX = i;
+        p.Edit.Pt1_IY = j;
+        p.Edit.Pt1_Set = 1;
         return;
     }
-    const Integer t = p.Cur_Kabe_Type;
+    const Integer t = p.Edit.Cur_Kabe_Type;
     // An opening or general wall chosen in the elevation editor has no side.
     const Integer m = t >= 0 ? static_cast<Integer>(t + 10) : t;
-    Two_Point_Run(p, i, j, p.Pt1_IX, p.Pt1_IY, m, t);
-    p.Pt1_Set = 0;
+    Two_Point_Run(p, i, j, p.Edit.Pt1_IX, p.Edit.Pt1_IY, m, t);
+    p.Edit.Pt1_Set = 0;
 }
 
 // Two-point opening (mode 21) or general wall (mode 23).
 void Two_Point_Madori(Project& p, const Plan_Click& c, int mode) {
     Integer i = 0, j = 0;
     links::Pick_Grid_Point(p, c.x, c.y, i, j);
-    if (p.Pt2_Set == 0) {
-        p.Pt2_IX = i;
-        p.Pt2_IY = j;
-        p.Pt2_Set = 1;
+    if (p.Edit.Pt2_Set == 0) {
+        p.Edit.Pt2_IX = i;
+        p.Edit.Pt2_IY = j;
+        p.Edit.Pt2_Set = 1;
         return;
     }
     const Integer m = mode == 23 ? Kabe_General : Kabe_Opening;
-    Two_Point_Run(p, i, j, p.Pt2_IX, p.Pt2_IY, m, m);
-    p.Pt2_Set = 0;
+    Two_Point_Run(p, i, j, p.Edit.Pt2_IX, p.Edit.Pt2_IY, m, m);
+    p.Edit.Pt2_Set = 0;
 }
 
 void Wall_Input(Project& p, const Plan_Click& c, int mode) {
-    const int k = p.Kabe_Inp_Method * 10 + c.button;
+    const int k = p.Edit.Kabe_Inp_Method * 10 + c.button;
     if ((k >= 0 && k <= 9) || (k >= 12 && k <= 14))
         Automatic_Input(p, c, mode);
     else if (k == 11)
@@ -187,14 +187,14 @@ int Effective_Mode(int edit_mode, Integer button, Integer shift) {
 }
 
 bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
-    p.Down_X = c.x;
-    p.Down_Y = c.y;
-    p.Band_X = c.x;
-    p.Band_Y = c.y;
+    p.Edit.Down_X = c.x;
+    p.Edit.Down_Y = c.y;
+    p.Edit.Band_X = c.x;
+    p.Edit.Band_Y = c.y;
     // A grid count outside the tables leaves nothing to pick.
     bool inside = false;
     if (!Attempt([&] { inside = In_Click_Window(p, c.x, c.y); }) || !inside) return false;
-    const int mode = Effective_Mode(p.Edit_Mode, c.button, c.shift);
+    const int mode = Effective_Mode(p.Edit.Edit_Mode, c.button, c.shift);
     // A failure ends the action where it stands; what it wrote stays and the
     // common refresh follows.
     bool refresh = true;

@@ -227,10 +227,10 @@ void Draw_Columns(const Project& p, Surface& bord, int k, bool direct_below, boo
 }
 
 void Draw_Pending_Points(const Project& p, Surface& bord) {
-    if (p.Edit_Mode == 1 && p.Pt1_Set == 1)
-        Attempt([&] { bord.circle(p.Grid_X(p.Pt1_IX), Flip_Y(p, p.Grid_Y(p.Pt1_IY)), 240, Pending_Color); });
-    if ((p.Edit_Mode == 21 || p.Edit_Mode == 23) && p.Pt2_Set == 1)
-        Attempt([&] { bord.circle(p.Grid_X(p.Pt2_IX), Flip_Y(p, p.Grid_Y(p.Pt2_IY)), 240, Pending_Color); });
+    if (p.Edit.Edit_Mode == 1 && p.Edit.Pt1_Set == 1)
+        Attempt([&] { bord.circle(p.Grid_X(p.Edit.Pt1_IX), Flip_Y(p, p.Grid_Y(p.Edit.Pt1_IY)), 240, Pending_Color); });
+    if ((p.Edit.Edit_Mode == 21 || p.Edit.Edit_Mode == 23) && p.Edit.Pt2_Set == 1)
+        Attempt([&] { bord.circle(p.Grid_X(p.Edit.Pt2_IX), Flip_Y(p, p.Grid_Y(p.Edit.Pt2_IY)), 240, Pending_Color); });
 }
 
 }  // namespace tarvelo

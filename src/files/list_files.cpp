@@ -76,26 +76,26 @@ std::string Error_Text(const std::string& head, const std::string& path, const F
 // The question, the dialog and the checked read shared by both loads.
 std::optional<List_Data> Ask_And_Read(Project& p, const char* question, const char* filter, std::string& last_path,
                                       const char* fail_head) {
-    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return std::nullopt;
-    last_path = p.Ui->choose_file({false, filter, last_path, false});
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return std::nullopt;
+    last_path = p.Dialog->choose_file({false, filter, last_path, false});
     if (last_path.empty()) return std::nullopt;
     std::string reason;
     auto bytes = Read_File_Bytes(last_path, Max_List_File_Bytes, reason);
     File_Error error{0, reason};
     std::optional<List_Data> d;
     if (bytes) d = Parse_List_File(*bytes, error);
-    if (!d) p.Ui->message(Error_Text(fail_head, last_path, error), Dialog_Title);
+    if (!d) p.Dialog->message(Error_Text(fail_head, last_path, error), Dialog_Title);
     return d;
 }
 
 void Ask_And_Write(Project& p, const char* question, const char* filter, std::string& last_path,
                    const std::vector<std::string>& lines, const char* fail_head) {
-    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
-    last_path = p.Ui->choose_file({true, filter, last_path, false});
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+    last_path = p.Dialog->choose_file({true, filter, last_path, false});
     if (last_path.empty()) return;
     std::string reason;
     if (!Write_Cp932_Lines(last_path, lines, reason))
-        p.Ui->message(Error_Text(fail_head, last_path, {0, reason}), Dialog_Title);
+        p.Dialog->message(Error_Text(fail_head, last_path, {0, reason}), Dialog_Title);
 }
 
 }  // namespace
@@ -147,11 +147,10 @@ void Load_Jiku_List_File(Project& p) {
         p.Jiku_Type(k) = row.code;
         p.Kabe_Bairitu(k) = row.v3;
     }
-    p.Ui->show_lists();
-    p.Ui->refresh_plan();
-    p.Ui->refresh_elevation();
+    p.Notify->lists_changed();
+    Refresh_Editors(p);
     if (ver < 2.1f)
-        p.Ui->message("読み込んだ軸組リストは旧形式です。\n壁(軸組)のタイプを新書式に合わせて下さい。", Dialog_Title);
+        p.Dialog->message("読み込んだ軸組リストは旧形式です。\n壁(軸組)のタイプを新書式に合わせて下さい。", Dialog_Title);
 }
 
 void Load_Yuka_List_File(Project& p) {
@@ -166,8 +165,8 @@ void Load_Yuka_List_File(Project& p) {
         p.Yuka_Type_Weight(k) = row.v2;
         p.Yuka_Type_Height(k) = row.v3;
     }
-    p.Ui->show_lists();
-    p.Ui->refresh_plan();
+    p.Notify->lists_changed();
+    p.Notify->plan_changed();
 }
 
 }  // namespace tarvelo

@@ -3,7 +3,7 @@
 // then the ten rows of the list, each the texts of its three cells joined
 // with ",". The four flows behind the list tabs' "記  録" and "読込み" buttons
 // ask their question, show the file dialog and report a failure through
-// p.Ui.
+// p.Dialog.
 
 #include <string>
 #include <vector>

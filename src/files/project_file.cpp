@@ -13,7 +13,7 @@ namespace {
 const char* const Dialog_Title = "Tarvelo 2";
 
 std::string Project_Dialog(Project& p, bool save) {
-    return p.Ui->choose_file({save, Project_File_Filter, p.Last_Project_File, true});
+    return p.Dialog->choose_file({save, Project_File_Filter, p.Last_Project_File, true});
 }
 
 std::string Without_Quotes(const std::string& s) {
@@ -28,7 +28,7 @@ std::string Without_Quotes(const std::string& s) {
 bool File_Save(Project& p, int ovr) {
     std::string question = std::string("物件データを") + (ovr != 0 ? "上書" : "新規") + "保存しますか？";
     if (ovr != 0) question = p.Last_Project_File + "\n" + question;
-    if (p.Ui->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return false;
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return false;
 
     std::string previous = p.Last_Project_File;
     if (ovr == 0 || p.Last_Project_File.empty()) p.Last_Project_File = Project_Dialog(p, true);
@@ -36,7 +36,7 @@ bool File_Save(Project& p, int ovr) {
 
     std::string reason;
     if (!Write_File_Atomic(p.Last_Project_File, Project_File_Bytes(p), reason)) {
-        p.Ui->message("保存できませんでした。\n" + p.Last_Project_File + "\n" + reason, Dialog_Title);
+        p.Dialog->message("保存できませんでした。\n" + p.Last_Project_File + "\n" + reason, Dialog_Title);
         p.Last_Project_File = previous;
         return false;
     }
@@ -46,14 +46,14 @@ bool File_Save(Project& p, int ovr) {
 
 void File_Load(Project& p, const Settings_Store& settings, const std::string& fm) {
     if (p.Koushin_Flag == 1 &&
-        p.Ui->question("(注)更新されています。保存しますか？", "警告", false, Answer::Yes) == Answer::Yes)
+        p.Dialog->question("(注)更新されています。保存しますか？", "警告", false, Answer::Yes) == Answer::Yes)
         File_Save(p, p.Last_Project_File.empty() ? 0 : 1);
 
     std::string path;
     if (!fm.empty()) {
         path = Without_Quotes(fm);
     } else {
-        if (p.Ui->question("物件データを読み込みますか？", Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+        if (p.Dialog->question("物件データを読み込みますか？", Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
         path = Project_Dialog(p, false);
         if (path.empty()) {
             // A cancelled dialog keeps the project but forgets its path.
@@ -71,7 +71,7 @@ void File_Load(Project& p, const Settings_Store& settings, const std::string& fm
     if (!data) {
         std::string text = "物件データを読み込めませんでした。\n" + path + "\n";
         if (error.line > 0) text += std::to_string(error.line) + "行目: ";
-        p.Ui->message(text + error.reason, Dialog_Title);
+        p.Dialog->message(text + error.reason, Dialog_Title);
         return;
     }
 
@@ -80,13 +80,12 @@ void File_Load(Project& p, const Settings_Store& settings, const std::string& fm
     p.Last_Project_File = path;
     // The background paths and offsets are kept as read; the drawings
     // themselves are read again by the background reader.
-    p.Ui->show_lists();
-    p.Ui->refresh_plan();
-    p.Ui->refresh_elevation();
+    p.Notify->lists_changed();
+    Refresh_Editors(p);
     p.Koushin_Flag = 0;
     if (old_format) {
-        p.Ui->message("読み込んだ物件データは旧形式です。\n壁設定のタイプを新書式に合わせて下さい。", Dialog_Title);
-        p.Ui->show_wall_list_tab();
+        p.Dialog->message("読み込んだ物件データは旧形式です。\n壁設定のタイプを新書式に合わせて下さい。", Dialog_Title);
+        p.Order->show_wall_list_tab();
     }
 }
 

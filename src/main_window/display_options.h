@@ -6,7 +6,6 @@
 // (Set_D_Chk, Set_Rt_Chk, Set_Chk_Size).
 
 #include "model/project.h"
-#include "ports/color_dialog.h"
 
 namespace tarvelo {
 
@@ -19,7 +18,7 @@ void Set_Sun_Chk(Project& p, bool ticked);
 // The swatch of the background drawing's colour: the colour dialog starts at
 // the swatch's colour; a colour chosen goes to the swatch and the plan is
 // redrawn. A cancel leaves swatch and plan as they were. False on cancel.
-bool H_Col_Click(Project& p, Color_Dialog& dialog);
+bool H_Col_Click(Project& p, Dialogs& dialog);
 
 // The colour of the swatch at start (grey); it is kept until the program ends.
 inline constexpr Long H_Col_Start = 0x808080;

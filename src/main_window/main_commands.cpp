@@ -19,7 +19,7 @@ Main_Command Toolbar_Command(std::string_view key) {
 }
 
 bool File_New(Project& p, const Settings_Store& s) {
-    if (p.Ui->question(New_Question, New_Title, false, Answer::No) != Answer::Yes) return false;
+    if (p.Dialog->question(New_Question, New_Title, false, Answer::No) != Answer::Yes) return false;
     Save_Undo(p, 1);
     Init_Data(p, s);
     return true;
@@ -28,8 +28,8 @@ bool File_New(Project& p, const Settings_Store& s) {
 void Set_Palet(Project& p, Settings_Store& s, int index) {
     const int i = index == 1 ? 1 : 0;
     s.set(Settings_App, Settings_Section, "Palet_on", std::to_string(i));
-    p.Back_Palet = static_cast<Integer>(i);
-    if (i == 1) p.Ui->message(Palet_Next_Start, Program_Title);
+    p.Win.Back_Palet = static_cast<Integer>(i);
+    if (i == 1) p.Dialog->message(Palet_Next_Start, Program_Title);
 }
 
 void Set_Size_On(Project& p, Settings_Store& s, int index) {
@@ -39,7 +39,7 @@ void Set_Size_On(Project& p, Settings_Store& s, int index) {
 }
 
 bool Ask_Task_View(Project& p, Settings_Store& s) {
-    const bool yes = p.Ui->question(Task_View_Question, Task_View_Title, false, Answer::No) == Answer::Yes;
+    const bool yes = p.Dialog->question(Task_View_Question, Task_View_Title, false, Answer::No) == Answer::Yes;
     p.Win_Ver = yes ? 10.0f : 0.0f;
     s.set(Settings_App, Settings_Section, "TaskView", yes ? "1" : "0");
     return Task_View_Ticked(p);

@@ -37,16 +37,16 @@ std::string Command_Line_Path(const std::vector<std::string>& args) {
 
 bool Ask_Before_Exit(Project& p, const std::function<bool(int overwrite)>& file_save) {
     if (p.Koushin_Flag == 1) {
-        Answer a = p.Ui->question(Exit_Save_Question, Exit_Save_Title, false, Answer::No);
+        Answer a = p.Dialog->question(Exit_Save_Question, Exit_Save_Title, false, Answer::No);
         if (a == Answer::Yes) {
             const bool saved = file_save && file_save(p.Last_Project_File.empty() ? 0 : 1);
             if (!saved) {
-                p.Ui->message(Exit_Not_Saved, Program_Title);
+                p.Dialog->message(Exit_Not_Saved, Program_Title);
                 return false;
             }
         }
     }
-    return p.Ui->question(Exit_Question, Exit_Title, false, Answer::No) == Answer::Yes;
+    return p.Dialog->question(Exit_Question, Exit_Title, false, Answer::No) == Answer::Yes;
 }
 
 void Store_Main_Window_Settings(const Project& p, Settings_Store& s, bool minimised, int left_twips,

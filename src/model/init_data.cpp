@@ -108,7 +108,7 @@ void Module_Grid_Defaults(Project& p) {
         g(i, 1) = "910";
         g(i, 2) = "910";
     }
-    auto& l = p.Lists;
+    Window_State& l = p.Win;
     l.Grid1_Hl_Col = l.Grid1_Hl_Row = l.Grid1_Focus_Row = 1;
     l.Grid_J_Hl_Col = l.Grid_J_Hl_Row = l.Grid_J_Focus_Row = 1;
     l.Grid_F_Hl_Col = l.Grid_F_Hl_Row = l.Grid_F_Focus_Row = 1;
@@ -200,13 +200,13 @@ void Set_Start_Controls(Project& p) {
 
 void Init_Data(Project& p, const Settings_Store& settings) {
     // 1. No page of the previous project may stay on screen.
-    p.Ui->unload_check_window();
+    p.Order->unload_check_window();
 
     // 2. Model and results.
     Erase_Model(p);
 
     // 3. The main window goes back to where it was left.
-    p.Ui->move_main_window(Stored_Twips(settings, Settings_Title_App, Settings_Title_Section, "MainLeft", 1000),
+    p.Order->move_main_window(Stored_Twips(settings, Settings_Title_App, Settings_Title_Section, "MainLeft", 1000),
                            Stored_Twips(settings, Settings_Title_App, Settings_Title_Section, "MainTop", 1000));
 
     // 4. Office and designer from the preferences, when stored.
@@ -235,7 +235,7 @@ void Init_Data(Project& p, const Settings_Store& settings) {
 
     // 8. Wall list.
     Wall_List_Defaults(p);
-    p.Ui->show_lists();
+    p.Notify->lists_changed();
 
     // 9. Floor list, centroid option and storey weights.
     Floor_List_Defaults(p);
@@ -245,7 +245,7 @@ void Init_Data(Project& p, const Settings_Store& settings) {
     p.Room_Count(0) = 0;
     p.Room_Count(1) = 0;
     for (int r = 1; r <= 9; ++r) p.Yuka_Type_Color(r) = Yuka_Colors[static_cast<std::size_t>(r - 1)];
-    p.Ui->show_lists();
+    p.Notify->lists_changed();
 
     // 10. Wind-facing area levels and rows, storey count.
     p.Floor_Height(0) = 0.65f;
@@ -256,8 +256,7 @@ void Init_Data(Project& p, const Settings_Store& settings) {
 
     // 11. Grid lines and both editors.
     Calc_Grid_Lines(p);
-    p.Ui->refresh_plan();
-    p.Ui->refresh_elevation();
+    Refresh_Editors(p);
 }
 
 }  // namespace tarvelo

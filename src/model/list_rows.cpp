@@ -63,9 +63,9 @@ void Clear_Row(Project& p, List_Kind list, int i) {
 
 // The common end of every row operation.
 void After_Row_Operation(Project& p, List_Kind list) {
-    p.Ui->show_lists();
-    p.Ui->refresh_plan();
-    if (list == List_Kind::Jiku) p.Ui->refresh_elevation();
+    p.Notify->lists_changed();
+    if (list == List_Kind::Jiku) Refresh_Editors(p);
+    else p.Notify->plan_changed();
     if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
 }
 
@@ -112,7 +112,7 @@ void Swap_List_References(Project& p, List_Kind list, int a, int b) {
 bool Delete_List_Row(Project& p, List_Kind list, int r) {
     if (!Entry_Row(r)) return false;
     if (!Grid_Of(p, list)(r, 1).empty() &&
-        p.Ui->question("削除しますか？", Program_Title, false, Answer::Yes) != Answer::Yes)
+        p.Dialog->question("削除しますか？", Program_Title, false, Answer::Yes) != Answer::Yes)
         return false;
     Save_Undo(p, 1);
     for (int i = r; i <= 8; ++i) Take_Row(p, list, i, i + 1);

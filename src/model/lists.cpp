@@ -61,14 +61,14 @@ Cell_Write Store(Project& p, std::string& cell, std::string text, T& slot, T val
     cell = std::move(text);
     slot = value;
     p.Koushin_Flag = 1;
-    p.Ui->show_lists();
+    p.Notify->lists_changed();
     return Cell_Write::Written;
 }
 
 // A text read as a Single; nullopt (after a message) when it cannot be held.
 std::optional<Single> Cell_Single(Project& p, const std::string& text) {
     auto v = To_Single(Val(text));
-    if (!v) p.Ui->message("数値が大きすぎます", Program_Title);
+    if (!v) p.Dialog->message("数値が大きすぎます", Program_Title);
     return v;
 }
 
@@ -76,7 +76,7 @@ std::optional<Single> Cell_Single(Project& p, const std::string& text) {
 bool Range_Accepted(Project& p, const std::string& text) {
     const double v = Val(text);
     if (v >= 0.0 && v <= 5.0) return true;
-    return p.Ui->question(Range_Question, Program_Title, false, Answer::Yes) == Answer::Yes;
+    return p.Dialog->question(Range_Question, Program_Title, false, Answer::Yes) == Answer::Yes;
 }
 
 Cell_Write Write_Ranged(Project& p, std::string& cell, const std::string& text, Single& slot) {
@@ -184,22 +184,22 @@ Grid_Cell List_Key_Move(List_Kind list, Grid_Cell at, Nav_Key key) {
 }
 
 List_Highlight Highlight_Of(Project& p, List_Kind list) {
-    List_Grids& l = p.Lists;
+    Window_State& l = p.Win;
     if (list == List_Kind::Jiku) return {l.Grid_J_Hl_Col, l.Grid_J_Hl_Row, l.Grid_J_Focus_Row};
     return {l.Grid_F_Hl_Col, l.Grid_F_Hl_Row, l.Grid_F_Focus_Row};
 }
 
 void Update_List_Input(Project& p, List_Kind list) {
     Save_Undo(p, 1);
-    p.Ui->refresh_plan();
-    if (list == List_Kind::Jiku) p.Ui->refresh_elevation();
+    if (list == List_Kind::Jiku) Refresh_Editors(p);
+    else p.Notify->plan_changed();
     if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
 }
 
 void Choose_List_Swatch(Project& p, List_Kind list, int i) {
     if (i < 0 || i > 8) throw Index_Error("swatch out of range");
-    if (list == List_Kind::Jiku) p.Ui->plan_wall_type_click(i);
-    else p.Ui->plan_room_type_click(i);
+    if (list == List_Kind::Jiku) p.Order->plan_wall_type_click(i);
+    else p.Order->plan_room_type_click(i);
 }
 
 }  // namespace tarvelo

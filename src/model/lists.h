@@ -87,7 +87,7 @@ List_Highlight Highlight_Of(Project& p, List_Kind list);
 
 // The edit box under the wall list: the picker for column 2, the text box
 // otherwise (decided by the remembered column).
-inline bool Jiku_Uses_Picker(const Project& p) { return p.Lists.Grid_J_Hl_Col == 2; }
+inline bool Jiku_Uses_Picker(const Project& p) { return p.Win.Grid_J_Hl_Col == 2; }
 
 // --- "入力更新" ----------------------------------------------------------------------
 // An undo snapshot of the state as typed (which marks the project modified),

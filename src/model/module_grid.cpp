@@ -12,11 +12,6 @@ namespace {
 
 Single& Width(Project& p, int row, int col) { return col == 1 ? p.Moju_X(row) : p.Moju_Y(row); }
 
-void Refresh_Editors(Project& p) {
-    p.Ui->refresh_plan();
-    p.Ui->refresh_elevation();
-}
-
 // Both the width and its cell.
 void Put(Project& p, int row, int col, Single v) {
     Width(p, row, col) = v;
@@ -37,16 +32,16 @@ Cell_Write Write_Module_Cell(Project& p, int row, int col, const std::string& te
     cell = text;
     width = *v;
     p.Koushin_Flag = 1;
-    p.Ui->show_module_grid();
+    p.Notify->module_grid_changed();
     Refresh_Editors(p);
     return Cell_Write::Written;
 }
 
 bool Bulk_Set_Module(Project& p) {
-    auto answer = p.Ui->input_box("ﾓｼﾞｭｰﾙを指定してください", "全てのﾓｼﾞｭｰﾙを一括して設定します", "");
+    auto answer = p.Dialog->input_box("ﾓｼﾞｭｰﾙを指定してください", "全てのﾓｼﾞｭｰﾙを一括して設定します", "");
     const Single w = answer ? To_Single(Val(*answer)).value_or(INFINITY) : 0.0f;
     if (w < 400.0f || w > 2000.0f) {
-        p.Ui->message("入力エラーです", Program_Title);
+        p.Dialog->message("入力エラーです", Program_Title);
         return false;
     }
     Save_Undo(p, 1);
@@ -54,7 +49,7 @@ bool Bulk_Set_Module(Project& p) {
         Put(p, i, 1, w);
         Put(p, i, 2, w);
     }
-    p.Ui->show_module_grid();
+    p.Notify->module_grid_changed();
     Refresh_Editors(p);
     return true;
 }
@@ -66,11 +61,11 @@ int Replace_Module(Project& p, const std::string& find_text, const std::string& 
     const Single f = To_Single(Val(find_text)).value_or(INFINITY);
     const Single r = To_Single(Val(repl_text)).value_or(INFINITY);
     if (r < 50.0f || r > 99000.0f) {
-        p.Ui->message("置換値が適切でありません", Program_Title);
+        p.Dialog->message("置換値が適切でありません", Program_Title);
         return 0;
     }
     if (f == r) {
-        p.Ui->message("検索と置換値が同じです", Program_Title);
+        p.Dialog->message("検索と置換値が同じです", Program_Title);
         return 0;
     }
     int n = 0;
@@ -84,11 +79,11 @@ int Replace_Module(Project& p, const std::string& find_text, const std::string& 
         }
     }
     if (n > 0) {
-        p.Ui->show_module_grid();
-        p.Ui->message(std::to_string(n) + "個所置き換えました", Program_Title);
+        p.Notify->module_grid_changed();
+        p.Dialog->message(std::to_string(n) + "個所置き換えました", Program_Title);
         Refresh_Editors(p);
     } else {
-        p.Ui->message("置換個所はありません", Program_Title);
+        p.Dialog->message("置換個所はありません", Program_Title);
     }
     return n;
 }

@@ -40,11 +40,6 @@ std::string& Box_Text(Tatemono_Gaiyou& g, Overview_Box box, int index) {
 // The count a module-count text asks for, when it is an Integer at all.
 std::optional<Integer> Count_Of(const std::string& text) { return To_Integer(Val(text)); }
 
-void Refresh_Editors(Project& p) {
-    p.Ui->refresh_plan();
-    p.Ui->refresh_elevation();
-}
-
 void Run_Change_Rule(Project& p, Overview_Box box, int index) {
     switch (box) {
     case Overview_Box::Title:
@@ -54,7 +49,7 @@ void Run_Change_Rule(Project& p, Overview_Box box, int index) {
         break;
     case Overview_Box::Omomi:
         // The weights are saved with the project.
-        p.Ui->refresh_plan();
+        p.Notify->plan_changed();
         p.Koushin_Flag = 1;
         break;
     case Overview_Box::MJ_Count: {
@@ -95,7 +90,7 @@ void Set_Overview_Text(Project& p, Overview_Box box, int index, const std::strin
     std::string& slot = Box_Text(p.Gaiyou, box, index);
     if (slot == text) return;
     slot = text;
-    p.Ui->show_overview_text(box, index);
+    p.Notify->overview_text_changed(box, index);
     Run_Change_Rule(p, box, index);
 }
 
@@ -104,7 +99,7 @@ bool Set_HScroll(Project& p, int index, int value) {
     if (value < 1 || value > 50) return false;
     if (p.Ctl.HScroll(index) == value) return true;
     p.Ctl.HScroll(index) = static_cast<Integer>(value);
-    p.Ui->show_main_controls();
+    p.Notify->controls_changed();
     // The box shows the scroll bar's value; rewriting it runs the box's rule
     // once more, which finds the same value and stops.
     Set_Overview_Text(p, Overview_Box::MJ_Count, index, std::to_string(value));
@@ -117,9 +112,9 @@ bool Set_HScroll(Project& p, int index, int value) {
 void Set_KAI_Opt(Project& p, int index) {
     if (index < 0 || index > 1) throw Index_Error("storey option index out of range");
     p.Ctl.KAI_Opt = static_cast<Integer>(index);
-    p.Ui->show_main_controls();
+    p.Notify->controls_changed();
     p.Floor_Count = static_cast<Integer>(index + 1);
-    if (index == 0) p.Ui->set_disp_chokka(false);
+    p.Notify->storey_count_changed(index == 0 ? 1 : 2);
     if (p.Ctl.Combo1_Index != -1) Run_Roof_Presets(p);
     Refresh_Editors(p);
     if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
@@ -129,7 +124,7 @@ void Set_KAI_Opt(Project& p, int index) {
 void Set_Combo1(Project& p, int index) {
     if (index < -1 || index > 1) throw Index_Error("roof choice out of range");
     p.Ctl.Combo1_Index = static_cast<Integer>(index);
-    p.Ui->show_main_controls();
+    p.Notify->controls_changed();
     if (index != -1) Run_Roof_Presets(p);
 }
 
@@ -160,20 +155,20 @@ void Run_Roof_Presets(Project& p) {
 
 void Set_Check1(Project& p, bool ticked) {
     p.Ctl.Check1 = ticked;
-    p.Ui->show_main_controls();
+    p.Notify->controls_changed();
 }
 
 void Set_Check2(Project& p, bool ticked) {
     p.Ctl.Check2 = ticked;
-    p.Ui->show_main_controls();
+    p.Notify->controls_changed();
 }
 
 void Set_D_Chk(Project& p, int index, bool ticked) {
     bool& box = p.Ctl.D_Chk(index);
     if (box == ticked) return;
     box = ticked;
-    p.Ui->show_main_controls();
-    p.Ui->refresh_plan();
+    p.Notify->controls_changed();
+    p.Notify->plan_changed();
     // "図心⇒重心" is saved with the project; the other display options are not.
     if (index == 3) p.Koushin_Flag = 1;
 }
@@ -181,7 +176,7 @@ void Set_D_Chk(Project& p, int index, bool ticked) {
 void Set_Rt_Chk(Project& p, bool ticked) {
     if (p.Ctl.Rt_Chk == ticked) return;
     p.Ctl.Rt_Chk = ticked;
-    p.Ui->show_main_controls();
+    p.Notify->controls_changed();
     if (ticked) Refresh_Kabe(p);
 }
 
@@ -189,8 +184,8 @@ void Set_Chk_Size(Project& p, Integer value) {
     if (value < 0 || value > 2) throw Index_Error("check box value out of range");
     if (p.Ctl.Chk_Size == value) return;
     p.Ctl.Chk_Size = value;
-    p.Ui->show_main_controls();
-    if (value == 1) p.Ui->redraw_editors();
+    p.Notify->controls_changed();
+    if (value == 1) p.Notify->editor_size_changed();
 }
 
 }  // namespace tarvelo

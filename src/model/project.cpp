@@ -11,4 +11,9 @@ void Calc_Grid_Lines(Project& p) {
     }
 }
 
+void Refresh_Editors(Project& p) {
+    p.Notify->plan_changed();
+    p.Notify->elevation_changed();
+}
+
 }  // namespace tarvelo

@@ -20,7 +20,9 @@
 #include "calc/kanamono_result.h"
 #include "draw/surface.h"
 #include "base/table.h"
-#include "ports/ui_hooks.h"
+#include "ports/change_notices.h"
+#include "ports/dialogs.h"
+#include "ports/window_orders.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {
@@ -110,11 +112,6 @@ struct List_Grids {
     Table<std::string, Upto<50>, Upto<2>> Grid1;   // module grid: rows 0..50, columns 0..2
     Table<std::string, Upto<10>, Upto<3>> Grid_J;  // wall list: rows 0..10, columns 0..3
     Table<std::string, Upto<10>, Upto<3>> Grid_F;  // floor list
-    // Remembered cells: the cell painted last and the row painted when the
-    // edit box last got the focus.
-    Integer Grid1_Hl_Col = 0, Grid1_Hl_Row = 0, Grid1_Focus_Row = 0;
-    Integer Grid_J_Hl_Col = 0, Grid_J_Hl_Row = 0, Grid_J_Focus_Row = 0;
-    Integer Grid_F_Hl_Col = 0, Grid_F_Hl_Row = 0, Grid_F_Focus_Row = 0;
 };
 
 // The background drawing of one storey.
@@ -131,6 +128,47 @@ struct Haikeizu {
     Table<Byte, Upto<Max_Arc>> Haikei_Arc_Style;
     Table<Single, Upto<Max_Arc>> Haikei_Arc_X, Haikei_Arc_Y, Haikei_Arc_R;
     Table<Single, Upto<Max_Arc>> Haikei_Arc_Start, Haikei_Arc_End, Haikei_Arc_Aspect;
+};
+
+// The editing session: what the editors hold between one click and the next.
+// Neither the project file nor the undo ring keeps it; New and Open leave it
+// as it stands.
+struct Edit_Session {
+    Integer Edit_Mode = 0;         // input mode of the plan editor
+    Integer Cur_Hashira_Type = 0;  // current input types
+    Integer Cur_Kabe_Type = 0;
+    Integer Cur_Yuka_Type = 0;
+    Integer Kabe_Inp_Method = 0;   // 0 automatic wall input, 1 two points
+    Integer Jiku_Txy = 0;
+    Integer Jiku_Tn = 0;
+    // Pending first points: of a two-point wall, and of a two-point opening,
+    // general wall or room.
+    Integer Pt1_Set = 0, Pt1_IX = 0, Pt1_IY = 0;
+    Integer Pt2_Set = 0, Pt2_IX = 0, Pt2_IY = 0;
+    // Hover codes: spans and the grid point marked last under the pointer.
+    Integer Hover_Moju = 0, Hover_Kabe = 0;
+    Integer Hover_Hashira = 0;
+    // The pointer record and the rubber band's start.
+    Single Down_X = 0, Down_Y = 0, Band_X = 0, Band_Y = 0;
+    // Dragging the background drawing.
+    Integer Haikei_Drag = 0;
+    Single Haikei_Drag_X = 0, Haikei_Drag_Y = 0;
+    Integer Inp_Menu_Result = 0;
+    // Device pixels per plan unit of the last plan redraw.
+    Single Pix_Scale_X = 0, Pix_Scale_Y = 0;
+};
+
+// The windows' own state that the core reads or writes.
+struct Window_State {
+    Integer Hide_State = 0;        // tool windows hidden with the main window
+    Integer Back_Palet = 0;        // "Palet_on": palettes over a backdrop
+    Integer Splash_Close = 0;
+    Integer PV_Kind = 0, PV_Page = 0;  // preview kind and page
+    // Remembered cells of the three list grids: the cell painted last and
+    // the row painted when the edit box last got the focus.
+    Integer Grid1_Hl_Col = 0, Grid1_Hl_Row = 0, Grid1_Focus_Row = 0;
+    Integer Grid_J_Hl_Col = 0, Grid_J_Hl_Row = 0, Grid_J_Focus_Row = 0;
+    Integer Grid_F_Hl_Col = 0, Grid_F_Hl_Row = 0, Grid_F_Focus_Row = 0;
 };
 
 // Choices of the print dialog that the calculations read.
@@ -186,26 +224,12 @@ struct Project {
     Moju_Palette_Controls Moju_Ctl;
     Editor_Status Status;
 
-    // --- editor state ---------------------------------------------------------
-    Integer Cur_Floor = 0;
-    Integer Edit_Mode = 0;
-    Integer Cur_Hashira_Type = 0;
-    Integer Cur_Kabe_Type = 0;
-    Integer Cur_Yuka_Type = 0;
-    Integer Kabe_Inp_Method = 0;
-    Integer Jiku_Txy = 0;
-    Integer Jiku_Tn = 0;
-    Integer Pt1_Set = 0, Pt1_IX = 0, Pt1_IY = 0;
-    Integer Pt2_Set = 0, Pt2_IX = 0, Pt2_IY = 0;
-    Integer Hover_Moju = 0, Hover_Kabe = 0;
-    Integer Hover_Hashira = 0;
-    Single Down_X = 0, Down_Y = 0, Band_X = 0, Band_Y = 0;
-    Integer Haikei_Drag = 0;
-    Single Haikei_Drag_X = 0, Haikei_Drag_Y = 0;
-    Integer Inp_Menu_Result = 0;
-    Single Pix_Scale_X = 0, Pix_Scale_Y = 0;
+    // --- editing session and windows' state ------------------------------------
+    Edit_Session Edit;
+    Window_State Win;
 
     // --- program state --------------------------------------------------------
+    Integer Cur_Floor = 0;        // storey shown in the editors (the undo ring keeps it)
     Integer Floor_Count = 0;
     Integer Koushin_Flag = 0;
     std::string Last_Project_File;
@@ -214,10 +238,6 @@ struct Project {
     std::string Kanamono_Moji;
     std::string Kabe_Fugou;
     Single Win_Ver = 0;
-    Integer Hide_State = 0;
-    Integer Back_Palet = 0;
-    Integer Splash_Close = 0;
-    Integer PV_Kind = 0, PV_Page = 0;
     Integer Color_Print = 0;
 
     // --- background drawings, one per storey ----------------------------------
@@ -234,12 +254,37 @@ struct Project {
     Undo_Ring Undo;
     Print_Options Print;
 
-    // --- the windows around the core (never null) -----------------------------
-    Ui_Hooks* Ui = &No_Ui;
+    // --- the doors to the world around the core (never null) -------------------
+    Dialogs* Dialog = &No_Dialogs;
+    Change_Notices* Notify = &No_Notices;
+    Window_Orders* Order = &No_Orders;
 
-private:
-    static inline Ui_Hooks No_Ui{};
+    // The doors of a project with no windows: silent, every question answered
+    // with its default.
+    static inline Dialogs No_Dialogs{};
+    static inline Change_Notices No_Notices{};
+    static inline Window_Orders No_Orders{};
 };
+
+// Installs one object that serves all three doors (the program's windows
+// together with its dialogs, or a test's recorder).
+template <typename Ui>
+void Attach_Ui(Project& p, Ui& ui) {
+    p.Dialog = &ui;
+    p.Notify = &ui;
+    p.Order = &ui;
+}
+// Back to the doors of a project with no windows.
+inline void Detach_Ui(Project& p) {
+    p.Dialog = &Project::No_Dialogs;
+    p.Notify = &Project::No_Notices;
+    p.Order = &Project::No_Orders;
+}
+
+// The refresh that follows a change of the building, in the order the
+// program guarantees: the plan editor's common refresh (silent wall
+// quantity, plan redraw, outer-zone status), then the elevation.
+void Refresh_Editors(Project& p);
 
 // A new, all-zero project on the heap (the state at program start).
 inline std::unique_ptr<Project> Make_Project() { return std::make_unique<Project>(); }

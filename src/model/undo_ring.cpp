@@ -133,9 +133,8 @@ void Restore(Project& p, const Undo_Snapshot& s) {
     Set_Boxes(p, Overview_Box::ZoonMenkeki, s.ZoonMenkeki);
     Set_Boxes(p, Overview_Box::ZoonKeisuu, s.ZoonKeisuu);
     Set_Boxes(p, Overview_Box::MonookiMenkeki, s.MonookiMenkeki);
-    p.Ui->show_lists();
-    p.Ui->refresh_plan();
-    p.Ui->refresh_elevation();
+    p.Notify->lists_changed();
+    Refresh_Editors(p);
 }
 
 }  // namespace
@@ -152,14 +151,14 @@ void Save_Undo(Project& p, int step) {
 void Undo_Redo(Project& p, int step) {
     Undo_Ring& u = p.Undo;
     if (step < 0 && u.Undo_Cur == u.Undo_Oldest) {
-        p.Ui->message("これ以上アンドゥできません！", Program_Title);
+        p.Dialog->message("これ以上アンドゥできません！", Program_Title);
         return;
     }
     // The redo limit is tested before anything is stored: a redo with
     // nothing ahead changes nothing (before the first snapshot it would
     // otherwise give up slot 0 to a step back into a slot never written).
     if (step > 0 && u.Undo_Cur == u.Undo_Newest) {
-        p.Ui->message("これ以上リドゥできません！", Program_Title);
+        p.Dialog->message("これ以上リドゥできません！", Program_Title);
         return;
     }
     // Stepping back from the newest state stores it first, so that a redo

@@ -52,7 +52,7 @@ void Calc_Mituke_Sum(Project& p, int d) {
 bool Transfer_Mituke(Project& p, int d) {
     if (d < 0 || d > 1) throw Index_Error("direction out of range");
     const std::string question = std::string(d == 1 ? "Y" : "X") + Mituke_Transfer_Question;
-    if (p.Ui->question(question, Mituke_Title, false, Answer::Yes) != Answer::Yes) return false;
+    if (p.Dialog->question(question, Mituke_Title, false, Answer::Yes) != Answer::Yes) return false;
     Set_Overview_Text(p, Overview_Box::MitukeMenseki, d, Shown_Single(Mituke_1F(p, d)));
     Set_Overview_Text(p, Overview_Box::MitukeMenseki, d + 2, Shown_Single(Mituke_2F(p, d)));
     return true;

@@ -12,7 +12,7 @@ namespace {
 
 using Entries = std::vector<Kabe_Tally_Entry>;
 
-struct Recording_Ui : Ui_Hooks {
+struct Recording_Ui : Dialogs, Change_Notices, Window_Orders {
     std::vector<std::pair<std::string, std::string>> messages;
     std::vector<std::string> panel5;
     int check_page = 0;
@@ -20,7 +20,7 @@ struct Recording_Ui : Ui_Hooks {
     void set_plan_status(int panel, const std::string& text) override {
         if (panel == 5) panel5.push_back(text);
     }
-    void refresh_check_page() override { ++check_page; }
+    void results_changed() override { ++check_page; }
 };
 
 std::unique_ptr<Project> Grid_Project(int nx, int ny) {
@@ -127,7 +127,7 @@ std::unique_ptr<Project> Worked_Example() {
 TEST(KabeRyou, WorkedExample) {
     auto p = Worked_Example();
     Recording_Ui ui;
-    p->Ui = &ui;
+    Attach_Ui(*p, ui);
     Calc_Kabe_Ryou(*p, 0);
     const auto& r = p->Kabe_Ryou;
     ASSERT_TRUE(r.Calc_Complete);
@@ -284,7 +284,7 @@ TEST(KabeRyou, FullTalliesEndTheRun) {
         for (int i = 1; i <= c.bottom; ++i) p->Kabe(0, 0, i, 0) = 1;
         for (int i = 1; i <= c.top; ++i) p->Kabe(0, 0, 50 - c.top + i, 4) = 1;
         Recording_Ui ui;
-        p->Ui = &ui;
+        Attach_Ui(*p, ui);
         Calc_Kabe_Ryou(*p, 0);
         const bool fits = c.span_n == c.bottom + c.top;
         EXPECT_EQ(p->Kabe_Ryou.Calc_Complete, fits) << c.name;
@@ -361,7 +361,7 @@ TEST(KabeRyou, PanelText) {
         p->Gaiyou.HuuatuKeisuu = "50";
         p->Ctl.Chk_Kabe_Bai = c.ratio;
         Recording_Ui ui;
-        p->Ui = &ui;
+        Attach_Ui(*p, ui);
         Calc_Kabe_Ryou(*p, 0);
         EXPECT_EQ(p->Kabe_Ryou.Panel_Text, c.want) << c.floor_area << " " << c.wind_x;
         EXPECT_EQ(ui.panel5, (std::vector<std::string>{c.want}));
@@ -393,7 +393,7 @@ TEST(KabeRyou, EmptyZoneBoxEndsTheRunThere) {
     p->Gaiyou.ZoonKeisuu(4 + Zone_No::Y1) = "";
     p->Gaiyou.ZoonMenkeki(4 + Zone_No::X2) = "6";
     Recording_Ui ui;
-    p->Ui = &ui;
+    Attach_Ui(*p, ui);
     Calc_Kabe_Ryou(*p, 0);
     const auto& r = p->Kabe_Ryou;
     EXPECT_FALSE(r.Calc_Complete);
@@ -435,7 +435,7 @@ TEST(KabeRyou, NewProjectFailsAtTheFirstZone) {
     auto p = Grid_Project(20, 15);
     p->Kabe(0, 0, 3, 2) = 1;
     Recording_Ui ui;
-    p->Ui = &ui;
+    Attach_Ui(*p, ui);
     Calc_Kabe_Ryou(*p, 0);
     EXPECT_FALSE(p->Kabe_Ryou.Calc_Complete);
     EXPECT_EQ(ui.messages.size(), 1u);
@@ -530,7 +530,7 @@ TEST(KabeRyou, OverflowEndsTheRunWithoutInfinity) {
 TEST(KabeRyou, RefreshRepaintsTheCheckPageSilently) {
     auto p = Grid_Project(2, 2);  // empty zone boxes: the run fails
     Recording_Ui ui;
-    p->Ui = &ui;
+    Attach_Ui(*p, ui);
     Refresh_Kabe(*p);
     EXPECT_EQ(ui.check_page, 1);
     EXPECT_TRUE(ui.messages.empty());

@@ -37,7 +37,7 @@ struct Module_Fixture {
     Recording_Hooks ui;
 
     explicit Module_Fixture(int nx = 8, int ny = 5) : owner(Make_Calc_Project(nx, ny, 2)), p(*owner) {
-        p.Ui = &ui;
+        Attach_Ui(p, ui);
         for (int d = 0; d <= 1; ++d) {
             p.Ctl.HScroll(d) = static_cast<Integer>(d == 0 ? nx : ny);
             p.Gaiyou.MJ_Count(d) = std::to_string(d == 0 ? nx : ny);
@@ -82,7 +82,7 @@ struct Module_Fixture {
         int snapshots;
     };
     Result Click(int mode, const Plan_Click& c) {
-        p.Edit_Mode = static_cast<Integer>(mode);
+        p.Edit.Edit_Mode = static_cast<Integer>(mode);
         bool refresh = false;
         const int n = Snapshots([&] { refresh = Plan_Mouse_Down(p, c); });
         return {refresh, n};

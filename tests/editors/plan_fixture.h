@@ -46,19 +46,19 @@ public:
     }
 };
 
-class Plan_Hooks : public Ui_Hooks {
+class Plan_Hooks : public Dialogs, public Change_Notices, public Window_Orders {
 public:
     std::vector<std::string> log;
     std::deque<Answer> answers;
     std::vector<std::string> questions, messages;  // "title|text"
 
-    void refresh_check_page() override { log.push_back("check_page"); }
-    void refresh_elevation() override { log.push_back("elevation"); }
-    void redraw_plan() override { log.push_back("redraw_plan"); }
+    void results_changed() override { log.push_back("check_page"); }
+    void elevation_changed() override { log.push_back("elevation"); }
+    void plan_view_changed() override { log.push_back("redraw_plan"); }
     void show_moju_palette(bool show) override { log.push_back(show ? "moju:show" : "moju:hide"); }
     void show_copy_data(bool show) override { log.push_back(show ? "copy:show" : "copy:hide"); }
     void show_command_palette() override { log.push_back("command_palette"); }
-    void elevation_line_picked() override { log.push_back("elevation_line"); }
+    void elevation_line_changed() override { log.push_back("elevation_line"); }
     void message(const std::string& text, const std::string& title) override { messages.push_back(title + "|" + text); }
     Answer question(const std::string& text, const std::string& title, bool, Answer def) override {
         questions.push_back(title + "|" + text);
@@ -84,7 +84,7 @@ struct Plan_Fixture {
     Plan_Editor ed{p, w};
 
     Plan_Fixture() {
-        p.Ui = &hooks;
+        Attach_Ui(p, hooks);
         p.Ctl.KAI_Opt = 1;
         for (int i = 0; i <= 3; ++i) p.Ctl.D_Chk(i) = true;
         for (int r = 1; r <= 9; ++r) {

@@ -25,17 +25,17 @@ TEST(EditMode, PaletteHoverMarksAndRedrawFollowTheModeLeft) {
     for (const Case& c : cases) {
         Plan_Fixture fx;
         Project& p = fx.p;
-        p.Edit_Mode = static_cast<Integer>(c.from);
-        p.Hover_Kabe = 10203, p.Hover_Moju = 10102, p.Hover_Hashira = 203;
+        p.Edit.Edit_Mode = static_cast<Integer>(c.from);
+        p.Edit.Hover_Kabe = 10203, p.Edit.Hover_Moju = 10102, p.Edit.Hover_Hashira = 203;
         Set_Edit_Mode(p, c.to);
         std::vector<std::string> log;
         for (const auto& e : fx.hooks.log)
             if (e != "status") log.push_back(e);
         EXPECT_EQ(log, c.log) << c.from << " -> " << c.to;
-        EXPECT_EQ(p.Edit_Mode, c.to);
+        EXPECT_EQ(p.Edit.Edit_Mode, c.to);
         const bool cleared = !c.log.empty() && c.log.back() == "redraw_plan";
-        EXPECT_EQ(p.Hover_Kabe, cleared ? 0 : 10203) << c.from << " -> " << c.to;
-        EXPECT_EQ(p.Hover_Hashira, cleared ? -1 : 203);
+        EXPECT_EQ(p.Edit.Hover_Kabe, cleared ? 0 : 10203) << c.from << " -> " << c.to;
+        EXPECT_EQ(p.Edit.Hover_Hashira, cleared ? -1 : 203);
     }
 }
 
@@ -63,12 +63,12 @@ TEST(EditMode, ModeNamesInTheStatusBars) {
 TEST(EditMode, ChoosingColumnWallAndRoomTypes) {
     Plan_Fixture fx;
     Project& p = fx.p;
-    p.Edit_Mode = 24;
+    p.Edit.Edit_Mode = 24;
     Set_Hashira_Input(p, 1);
     EXPECT_EQ(p.Status.Screen(2), "柱入力(通し柱)");
     EXPECT_EQ(p.Status.Jiku(2), "柱入力(通し柱)");
-    EXPECT_EQ(p.Cur_Hashira_Type, 2);
-    EXPECT_EQ(p.Edit_Mode, 0);
+    EXPECT_EQ(p.Edit.Cur_Hashira_Type, 2);
+    EXPECT_EQ(p.Edit.Edit_Mode, 0);
     EXPECT_EQ(fx.hooks.count("copy:hide"), 1);
     Set_Hashira_Input(p, 0);
     EXPECT_EQ(p.Status.Screen(2), "柱入力(管 柱)");
@@ -76,14 +76,14 @@ TEST(EditMode, ChoosingColumnWallAndRoomTypes) {
     Set_Kabe_Input(p, 2);
     EXPECT_EQ(p.Status.Screen(2), "壁入力(壁3)");
     EXPECT_EQ(p.Status.Jiku(2), "壁入力(壁3)");
-    EXPECT_EQ(p.Edit_Mode, 1);
-    EXPECT_EQ(p.Cur_Kabe_Type, 3);
+    EXPECT_EQ(p.Edit.Edit_Mode, 1);
+    EXPECT_EQ(p.Edit.Cur_Kabe_Type, 3);
 
     Set_Yuka_Input(p, 4);
     EXPECT_EQ(p.Status.Screen(2), "床入力(床5)");
     EXPECT_EQ(p.Status.Jiku(2), "未設定");
-    EXPECT_EQ(p.Edit_Mode, 24);
-    EXPECT_EQ(p.Cur_Yuka_Type, 5);
+    EXPECT_EQ(p.Edit.Edit_Mode, 24);
+    EXPECT_EQ(p.Edit.Cur_Yuka_Type, 5);
 
     Clear_Jiku_Status(p);
     EXPECT_EQ(p.Status.Jiku(2), "未選択");
@@ -92,8 +92,8 @@ TEST(EditMode, ChoosingColumnWallAndRoomTypes) {
     Set_Hashira_Input(p, 2);
     Set_Kabe_Input(p, 10);
     Set_Yuka_Input(p, -2);
-    EXPECT_EQ(p.Edit_Mode, 24);
-    EXPECT_EQ(p.Cur_Hashira_Type, 1);
+    EXPECT_EQ(p.Edit.Edit_Mode, 24);
+    EXPECT_EQ(p.Edit.Cur_Hashira_Type, 1);
 }
 
 TEST(EditMode, OuterZoneStatusNeedsFourVertices) {

@@ -18,7 +18,7 @@ struct Palette_Hooks : Recording_Hooks {
 struct Palette_Fixture : Module_Fixture {
     Palette_Hooks hooks;
     Moju_Palette_Controls& c = p.Moju_Ctl;
-    Palette_Fixture() { p.Ui = &hooks; }
+    Palette_Fixture() { Attach_Ui(p, hooks); }
 };
 
 }  // namespace
@@ -94,12 +94,12 @@ TEST(ModulePalette, ReadoutOfThePointFromTheOrigin) {
     Palette_Fixture f;
     Project& p = f.p;
     // Not in mode 9: nothing is shown.
-    p.Edit_Mode = 0;
+    p.Edit.Edit_Mode = 0;
     Moju_Readout(p, p.Grid_X(5), Flip_Y(p, p.Grid_Y(3)));
     EXPECT_EQ(f.c.Label1(2), "X0");
     EXPECT_EQ(f.hooks.shown, 0);
 
-    p.Edit_Mode = 9;
+    p.Edit.Edit_Mode = 9;
     Set_Moju_Origin(p, 0, 2);
     struct Case {
         float x, y;  // model mm

@@ -12,8 +12,8 @@ TEST(PlanCommands, StoreyToggleOnAOneStoreyBuilding) {
     Project& p = fx.p;
     p.Floor_Count = 1;
     p.Ctl.KAI_Opt = 0;
-    p.Pt1_Set = 1;
-    p.Pt2_Set = 1;
+    p.Edit.Pt1_Set = 1;
+    p.Edit.Pt2_Set = 1;
     fx.hooks.answers = {Answer::No};
     fx.ed.K_Change_Click();
     EXPECT_EQ(p.Cur_Floor, 1);
@@ -21,8 +21,8 @@ TEST(PlanCommands, StoreyToggleOnAOneStoreyBuilding) {
     EXPECT_EQ(p.Status.Screen(1), "2 階");
     ASSERT_EQ(fx.hooks.questions.size(), 1u);
     EXPECT_EQ(fx.hooks.questions[0], std::string(Program_Title) + "|2階建に切替えますか？");
-    EXPECT_EQ(p.Pt1_Set, 0);  // a pending wall point is dropped
-    EXPECT_EQ(p.Pt2_Set, 1);  // an opening point or room corner is not
+    EXPECT_EQ(p.Edit.Pt1_Set, 0);  // a pending wall point is dropped
+    EXPECT_EQ(p.Edit.Pt2_Set, 1);  // an opening point or room corner is not
     EXPECT_FALSE(fx.w.bord_s.of("clear").empty());
 
     fx.ed.K_Change_Click();  // back to the 1F without a question
@@ -53,33 +53,33 @@ TEST(PlanCommands, DirectBelowDisplayIsRefusedWithOneStorey) {
 TEST(PlanCommands, WallInputMethodAndTheEndRows) {
     Plan_Fixture fx;
     Project& p = fx.p;
-    p.Edit_Mode = 0;
-    p.Pt1_Set = 1;
+    p.Edit.Edit_Mode = 0;
+    p.Edit.Pt1_Set = 1;
     fx.ed.W_MODE_Click(1);
     EXPECT_TRUE(fx.ed.W_MODE[1]);
     EXPECT_FALSE(fx.ed.W_MODE[0]);
-    EXPECT_EQ(p.Kabe_Inp_Method, 1);
-    EXPECT_EQ(p.Pt1_Set, 0);
+    EXPECT_EQ(p.Edit.Kabe_Inp_Method, 1);
+    EXPECT_EQ(p.Edit.Pt1_Set, 0);
     EXPECT_EQ(fx.w.popups, 1);  // not in wall input: the wall menu pops up
-    p.Edit_Mode = 1;
+    p.Edit.Edit_Mode = 1;
     fx.ed.W_MODE_Click(0);
     EXPECT_EQ(fx.w.popups, 1);
-    EXPECT_EQ(p.Kabe_Inp_Method, 0);
+    EXPECT_EQ(p.Edit.Kabe_Inp_Method, 0);
 
     // "---END---" selects nothing but cancels the pending point of its own menu.
-    p.Pt1_Set = 1, p.Pt2_Set = 1;
+    p.Edit.Pt1_Set = 1, p.Edit.Pt2_Set = 1;
     fx.ed.w_type_Click(9);
-    EXPECT_EQ(p.Pt1_Set, 0);
-    EXPECT_EQ(p.Pt2_Set, 1);
-    EXPECT_EQ(p.Edit_Mode, 1);
-    p.Pt1_Set = 1;
+    EXPECT_EQ(p.Edit.Pt1_Set, 0);
+    EXPECT_EQ(p.Edit.Pt2_Set, 1);
+    EXPECT_EQ(p.Edit.Edit_Mode, 1);
+    p.Edit.Pt1_Set = 1;
     fx.ed.F_Type_Click(9);
-    EXPECT_EQ(p.Pt2_Set, 0);
-    EXPECT_EQ(p.Pt1_Set, 1);
-    EXPECT_EQ(p.Edit_Mode, 1);
+    EXPECT_EQ(p.Edit.Pt2_Set, 0);
+    EXPECT_EQ(p.Edit.Pt1_Set, 1);
+    EXPECT_EQ(p.Edit.Edit_Mode, 1);
     fx.ed.F_Type_Click(2);
-    EXPECT_EQ(p.Edit_Mode, 24);
-    EXPECT_EQ(p.Cur_Yuka_Type, 3);
+    EXPECT_EQ(p.Edit.Edit_Mode, 24);
+    EXPECT_EQ(p.Edit.Cur_Yuka_Type, 3);
 }
 
 TEST(PlanCommands, OpeningsAndGeneralWallsSetTheirMethod) {
@@ -91,14 +91,14 @@ TEST(PlanCommands, OpeningsAndGeneralWallsSetTheirMethod) {
     const Case cases[] = {{20, "建具開口部(自動)", 0}, {21, "建具開口部(2点)", 1}, {22, "一般壁(自動)", 0}, {23, "一般壁(2点)", 1}};
     for (const Case& c : cases) {
         Plan_Fixture fx;
-        fx.p.Pt2_Set = 1;
-        fx.p.Kabe_Inp_Method = static_cast<Integer>(1 - c.method);
+        fx.p.Edit.Pt2_Set = 1;
+        fx.p.Edit.Kabe_Inp_Method = static_cast<Integer>(1 - c.method);
         fx.ed.Madori_inp_Click(c.index);
         EXPECT_EQ(fx.p.Status.Screen(2), c.caption);
-        EXPECT_EQ(fx.p.Kabe_Inp_Method, c.method);
+        EXPECT_EQ(fx.p.Edit.Kabe_Inp_Method, c.method);
         EXPECT_EQ(fx.ed.W_MODE[1], c.method == 1);
-        EXPECT_EQ(fx.p.Pt2_Set, 0);
-        EXPECT_EQ(fx.p.Edit_Mode, c.index);
+        EXPECT_EQ(fx.p.Edit.Pt2_Set, 0);
+        EXPECT_EQ(fx.p.Edit.Edit_Mode, c.index);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(PlanCommands, ModuleModes) {
         (fx.ed.*c.click)();
         EXPECT_EQ(fx.p.Status.Screen(2), c.text);
         EXPECT_EQ(fx.p.Status.Jiku(2), "未選択");
-        EXPECT_EQ(fx.p.Edit_Mode, c.mode);
+        EXPECT_EQ(fx.p.Edit.Edit_Mode, c.mode);
         EXPECT_EQ(fx.hooks.count("copy:hide"), 1);
         EXPECT_EQ(fx.hooks.count("moju:show"), c.mode == 9 ? 1 : 0);
     }
@@ -127,10 +127,10 @@ TEST(PlanCommands, ModuleModes) {
 TEST(PlanCommands, OuterZoneByHand) {
     Plan_Fixture fx;
     Project& p = fx.p;
-    p.Edit_Mode = 24;
+    p.Edit.Edit_Mode = 24;
     fx.hooks.answers = {Answer::No};
     fx.ed.G_Inp_Hand_Click();
-    EXPECT_EQ(p.Edit_Mode, 24);  // No: nothing changes
+    EXPECT_EQ(p.Edit.Edit_Mode, 24);  // No: nothing changes
     EXPECT_EQ(p.Gaiku_N(0), 4);
     EXPECT_EQ(fx.hooks.questions.at(0), "外区入力(手動)|設定済みの外区を消去しますか？");
 
@@ -140,7 +140,7 @@ TEST(PlanCommands, OuterZoneByHand) {
     EXPECT_EQ(p.Gaiku_N(0), 0);
     EXPECT_EQ(p.Gaiku_X(0, 0), -1);
     EXPECT_EQ(p.Koushin_Flag, 1);  // the undo snapshot marks the project
-    EXPECT_EQ(p.Edit_Mode, 2);
+    EXPECT_EQ(p.Edit.Edit_Mode, 2);
     EXPECT_EQ(p.Status.Screen(2), "外区入力");
     EXPECT_EQ(p.Status.Jiku(2), "未選択");
     Undo_Redo(p, -1);  // the snapshot holds the zone as it was
@@ -148,10 +148,10 @@ TEST(PlanCommands, OuterZoneByHand) {
     p.Gaiku_N(0) = 0;
 
     // Without a zone: straight to the mode, no question.
-    p.Edit_Mode = 0;
+    p.Edit.Edit_Mode = 0;
     fx.ed.G_Inp_Hand_Click();
     EXPECT_EQ(fx.hooks.questions.size(), 2u);
-    EXPECT_EQ(p.Edit_Mode, 2);
+    EXPECT_EQ(p.Edit.Edit_Mode, 2);
 }
 
 TEST(PlanCommands, BackgroundMoveResetAndDelete) {
@@ -166,7 +166,7 @@ TEST(PlanCommands, BackgroundMoveResetAndDelete) {
     h.Haikei_Arc_R(0) = 100;
 
     fx.ed.H_Move_Click();
-    EXPECT_EQ(p.Edit_Mode, 10);
+    EXPECT_EQ(p.Edit.Edit_Mode, 10);
     EXPECT_EQ(p.Koushin_Flag, 1);
 
     p.Koushin_Flag = 0;
@@ -199,7 +199,7 @@ TEST(PlanCommands, BackgroundMoveResetAndDelete) {
 TEST(PlanCommands, StoreyTransferAndCommandPalette) {
     Plan_Fixture fx;
     fx.ed.COPY_Click();
-    EXPECT_EQ(fx.p.Edit_Mode, 6);
+    EXPECT_EQ(fx.p.Edit.Edit_Mode, 6);
     EXPECT_EQ(fx.p.Status.Screen(2), "転送モード");
     EXPECT_EQ(fx.p.Status.Jiku(2), "未選択");
     EXPECT_EQ(fx.hooks.count("copy:show"), 1);

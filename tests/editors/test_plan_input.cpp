@@ -23,9 +23,9 @@ struct Input_Fixture {
     Project& p = *owner;
 
     Input_Fixture() {
-        p.Edit_Mode = 1;
-        p.Cur_Kabe_Type = 3;
-        p.Cur_Hashira_Type = 1;
+        p.Edit.Edit_Mode = 1;
+        p.Edit.Cur_Kabe_Type = 3;
+        p.Edit.Cur_Hashira_Type = 1;
     }
 
     // Click positions on the drawing surface.
@@ -87,15 +87,15 @@ TEST(PlanInput, ClickWindowIsHalfAMetreAroundTheGridLines) {
     }
 
     // Outside: the point is remembered, and nothing else happens.
-    p.Edit_Mode = 0;
+    p.Edit.Edit_Mode = 0;
     const int snaps = f.Snapshots([&] { EXPECT_FALSE(Plan_Mouse_Down(p, {L, 0, x0 - 600, Flip_Y(p, y0)})); });
     EXPECT_EQ(snaps, 0);
     EXPECT_EQ(p.Hashira(0, 0, 0), 0);
     EXPECT_EQ(p.Koushin_Flag, 0);
-    EXPECT_EQ(p.Down_X, x0 - 600);
-    EXPECT_EQ(p.Band_X, x0 - 600);
-    EXPECT_EQ(p.Down_Y, Flip_Y(p, y0));
-    EXPECT_EQ(p.Band_Y, Flip_Y(p, y0));
+    EXPECT_EQ(p.Edit.Down_X, x0 - 600);
+    EXPECT_EQ(p.Edit.Band_X, x0 - 600);
+    EXPECT_EQ(p.Edit.Down_Y, Flip_Y(p, y0));
+    EXPECT_EQ(p.Edit.Band_Y, Flip_Y(p, y0));
 }
 
 TEST(PlanInput, EffectiveMode) {
@@ -146,7 +146,7 @@ TEST(PlanInput, AutomaticRunsBetweenColumns) {
         Input_Fixture f;
         X_Walls(f.p, 0, 3, 1, 8, 9);
         f.Columns_X(0, 3, c.columns);
-        f.p.Edit_Mode = static_cast<Integer>(c.mode);
+        f.p.Edit.Edit_Mode = static_cast<Integer>(c.mode);
         EXPECT_EQ(f.Click(f.X_Span(3, c.span, c.frac, c.button)), 1);  // a snapshot even when nothing is written
         EXPECT_EQ(f.X_Row(0, 3), c.expected);
         EXPECT_EQ(f.X_Row(1, 3), V(8, 0));
@@ -200,8 +200,8 @@ TEST(PlanInput, FlippingTheBraceSide) {
         Input_Fixture f;
         f.Columns_X(0, 3, {2, 6});
         for (int k = 0; k < 4; ++k) f.p.Kabe(0, 0, 3 + k, 3) = static_cast<Integer>(c.before[k]);
-        f.p.Edit_Mode = static_cast<Integer>(c.mode);
-        f.p.Kabe_Inp_Method = static_cast<Integer>(c.method);
+        f.p.Edit.Edit_Mode = static_cast<Integer>(c.mode);
+        f.p.Edit.Kabe_Inp_Method = static_cast<Integer>(c.method);
         EXPECT_EQ(f.Click(f.X_Span(3, 5, 0.6f, c.button, c.shift)), 1);
         V got;
         for (int k = 3; k <= 6; ++k) got.push_back(f.p.Kabe(0, 0, k, 3));
@@ -213,20 +213,20 @@ TEST(PlanInput, FlippingTheBraceSide) {
 TEST(PlanInput, TwoPointMethodButtons) {
     Input_Fixture f;
     Project& p = f.p;
-    p.Kabe_Inp_Method = 1;
+    p.Edit.Kabe_Inp_Method = 1;
     f.Columns_X(0, 3, {2, 6});
 
     // Left with Shift is a first point, not a flip.
     EXPECT_EQ(f.Click(f.At(1, 1, L, Key_Shift)), 0);
-    EXPECT_EQ(p.Pt1_Set, 1);
-    EXPECT_EQ(p.Pt1_IX, 1);
-    EXPECT_EQ(p.Pt1_IY, 1);
-    p.Pt1_Set = 0;
+    EXPECT_EQ(p.Edit.Pt1_Set, 1);
+    EXPECT_EQ(p.Edit.Pt1_IX, 1);
+    EXPECT_EQ(p.Edit.Pt1_IY, 1);
+    p.Edit.Pt1_Set = 0;
 
     // The middle button with another button does nothing but refresh.
     EXPECT_EQ(f.Click(f.X_Span(3, 4, 0.5f, L | M)), 0);
     EXPECT_EQ(f.X_Row(0, 3), std::vector<int>(8, 0));
-    EXPECT_EQ(p.Pt1_Set, 0);
+    EXPECT_EQ(p.Edit.Pt1_Set, 0);
 
     // Right, and left with right, reach the automatic input.
     X_Walls(p, 0, 3, 3, 6, 5);
@@ -234,7 +234,7 @@ TEST(PlanInput, TwoPointMethodButtons) {
     EXPECT_EQ(f.X_Row(0, 3), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
     f.Click(f.X_Span(3, 4, 0.5f, L | R));
     EXPECT_EQ(f.X_Row(0, 3), (std::vector<int>{0, 0, 3, 3, 3, 3, 0, 0}));
-    EXPECT_EQ(p.Pt1_Set, 0);
+    EXPECT_EQ(p.Edit.Pt1_Set, 0);
 }
 
 TEST(PlanInput, Columns) {
@@ -259,9 +259,9 @@ TEST(PlanInput, Columns) {
         SCOPED_TRACE(c.name);
         Input_Fixture f;
         Project& p = f.p;
-        p.Edit_Mode = 0;
+        p.Edit.Edit_Mode = 0;
         p.Cur_Floor = static_cast<Integer>(c.floor);
-        p.Cur_Hashira_Type = static_cast<Integer>(c.type);
+        p.Edit.Cur_Hashira_Type = static_cast<Integer>(c.type);
         p.Hashira(0, 3, 2) = static_cast<Integer>(c.before0);
         p.Hashira(1, 3, 2) = static_cast<Integer>(c.before1);
         // A little off the point: the nearest grid point is taken.
@@ -276,8 +276,8 @@ TEST(PlanInput, Columns) {
     // A through column goes on both storeys of a one-storey building too.
     Input_Fixture f;
     f.p.Floor_Count = 1;
-    f.p.Edit_Mode = 0;
-    f.p.Cur_Hashira_Type = 2;
+    f.p.Edit.Edit_Mode = 0;
+    f.p.Edit.Cur_Hashira_Type = 2;
     f.Click(f.At(8, 5));
     EXPECT_EQ(f.p.Hashira(0, 8, 5), 2);
     EXPECT_EQ(f.p.Hashira(1, 8, 5), 2);
@@ -303,8 +303,8 @@ TEST(PlanInput, TwoPointWalls) {
         SCOPED_TRACE(c.name);
         Input_Fixture f;
         Project& p = f.p;
-        p.Kabe_Inp_Method = 1;
-        p.Cur_Kabe_Type = static_cast<Integer>(c.type);
+        p.Edit.Kabe_Inp_Method = 1;
+        p.Edit.Cur_Kabe_Type = static_cast<Integer>(c.type);
         const int end_lo = c.dir == 0 ? std::min(c.x1, c.x2) : std::min(c.y1, c.y2);
         const int end_hi = c.dir == 0 ? std::max(c.x1, c.x2) : std::max(c.y1, c.y2);
         // An existing column at the far end stays as it is.
@@ -312,9 +312,9 @@ TEST(PlanInput, TwoPointWalls) {
         column(end_hi) = Hashira_Toosi;
 
         EXPECT_EQ(f.Click(f.At(c.x1, c.y1)), 0);
-        EXPECT_EQ(p.Pt1_Set, 1);
+        EXPECT_EQ(p.Edit.Pt1_Set, 1);
         EXPECT_EQ(f.Click(f.At(c.x2, c.y2)), 1);
-        EXPECT_EQ(p.Pt1_Set, 0);
+        EXPECT_EQ(p.Edit.Pt1_Set, 0);
         for (int d = 0; d <= 1; ++d)
             for (int line = 0; line <= 8; ++line)
                 for (int k = 1; k <= 8; ++k) {
@@ -330,7 +330,7 @@ TEST(PlanInput, TwoPointWalls) {
 TEST(PlanInput, TwoPointWallOnOnePointAndAfterAModeChange) {
     Input_Fixture f;
     Project& p = f.p;
-    p.Kabe_Inp_Method = 1;
+    p.Edit.Kabe_Inp_Method = 1;
     f.Click(f.At(4, 4));
     EXPECT_EQ(f.Click(f.At(4, 4)), 1);
     EXPECT_EQ(f.Y_Row(0, 4), std::vector<int>(5, 0));
@@ -342,7 +342,7 @@ TEST(PlanInput, TwoPointWallOnOnePointAndAfterAModeChange) {
     Set_Edit_Mode(p, 0);
     f.Click(f.At(0, 0));
     Set_Edit_Mode(p, 1);
-    EXPECT_EQ(p.Pt1_Set, 1);
+    EXPECT_EQ(p.Edit.Pt1_Set, 1);
     f.Click(f.At(6, 3));
     EXPECT_EQ(f.Y_Row(0, 6), (std::vector<int>{0, 3, 3, 0, 0}));
     EXPECT_EQ(p.Hashira(0, 0, 0), Hashira_Kuda);
@@ -364,13 +364,13 @@ TEST(PlanInput, TwoPointOpeningsAndGeneralWalls) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.x1));
         Input_Fixture f;
         Project& p = f.p;
-        p.Edit_Mode = static_cast<Integer>(c.mode);
-        p.Kabe_Inp_Method = 1;
+        p.Edit.Edit_Mode = static_cast<Integer>(c.mode);
+        p.Edit.Kabe_Inp_Method = 1;
         EXPECT_EQ(f.Click(f.At(c.x1, 1, c.button)), 0);
-        EXPECT_EQ(p.Pt2_Set, 1);
-        EXPECT_EQ(p.Pt1_Set, 0);
+        EXPECT_EQ(p.Edit.Pt2_Set, 1);
+        EXPECT_EQ(p.Edit.Pt1_Set, 0);
         EXPECT_EQ(f.Click(f.At(c.x2, 2, c.button)), 1);
-        EXPECT_EQ(p.Pt2_Set, 0);
+        EXPECT_EQ(p.Edit.Pt2_Set, 0);
         EXPECT_EQ(f.X_Row(0, 1), (std::vector<int>{0, 0, c.code, c.code, c.code, c.code, 0, 0}));
         EXPECT_EQ(p.Hashira(0, 2, 1), Hashira_Kuda);
         EXPECT_EQ(p.Hashira(0, 6, 1), Hashira_Kuda);
@@ -382,7 +382,7 @@ TEST(PlanInput, OtherModesOnlyRefresh) {
     for (int mode : {-1, 6, 11, 19, 25}) {
         SCOPED_TRACE(mode);
         Input_Fixture f;
-        f.p.Edit_Mode = static_cast<Integer>(mode);
+        f.p.Edit.Edit_Mode = static_cast<Integer>(mode);
         EXPECT_EQ(f.Click(f.At(2, 2)), 0);
         EXPECT_EQ(f.p.Hashira(0, 2, 2), 0);
         EXPECT_EQ(f.p.Koushin_Flag, 0);
@@ -392,7 +392,7 @@ TEST(PlanInput, OtherModesOnlyRefresh) {
 TEST(PlanInput, AFailureEndsTheActionAndStillRefreshes) {
     Input_Fixture f;
     Project& p = f.p;
-    p.Edit_Mode = 0;
+    p.Edit.Edit_Mode = 0;
     p.Cur_Floor = 2;  // no such storey: the write fails after the snapshot
     EXPECT_EQ(f.Click(f.At(1, 1)), 1);
     EXPECT_EQ(p.Hashira(0, 1, 1), 0);
@@ -402,7 +402,7 @@ TEST(PlanInput, AFailureEndsTheActionAndStillRefreshes) {
 TEST(PlanInput, EachClickIsOneUndoStep) {
     Input_Fixture f;
     Project& p = f.p;
-    p.Edit_Mode = 0;
+    p.Edit.Edit_Mode = 0;
     f.Click(f.At(1, 3));
     f.Click(f.At(5, 3));
     Set_Edit_Mode(p, 1);
@@ -419,8 +419,8 @@ TEST(PlanInput, EachClickIsOneUndoStep) {
 
 TEST(PlanInput, TheEditorRefreshesBothEditorsAfterAClick) {
     Plan_Fixture fx;
-    fx.p.Edit_Mode = 0;
-    fx.p.Cur_Hashira_Type = 1;
+    fx.p.Edit.Edit_Mode = 0;
+    fx.p.Edit.Cur_Hashira_Type = 1;
     const int drawn = fx.w.drawn_count;
 
     fx.ed.Bord_MouseDown(L, 0, fx.p.Grid_X(3), Flip_Y(fx.p, fx.p.Grid_Y(1)));

@@ -329,9 +329,9 @@ TEST(PlanPendingPoints, OnlyTwoPointWallsOpeningsAndGeneralWalls) {
     for (const Case& c : cases) {
         Plan_Fixture fx;
         Project& p = fx.p;
-        p.Edit_Mode = static_cast<Integer>(c.mode);
-        p.Pt1_Set = static_cast<Integer>(c.pt1), p.Pt1_IX = 1, p.Pt1_IY = 2;
-        p.Pt2_Set = static_cast<Integer>(c.pt2), p.Pt2_IX = 3, p.Pt2_IY = 1;
+        p.Edit.Edit_Mode = static_cast<Integer>(c.mode);
+        p.Edit.Pt1_Set = static_cast<Integer>(c.pt1), p.Edit.Pt1_IX = 1, p.Edit.Pt1_IY = 2;
+        p.Edit.Pt2_Set = static_cast<Integer>(c.pt2), p.Edit.Pt2_IX = 3, p.Edit.Pt2_IY = 1;
         Recording_Surface s;
         Draw_Pending_Points(p, s);
         auto circles = Of_Color(s, "circle", RGB(200, 0, 100));

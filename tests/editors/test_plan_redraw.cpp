@@ -57,8 +57,8 @@ TEST(PlanRedraw, StepsComeInTheirFixedOrder) {
     Y_Walls(p, 1, 2, 1, 3, 1);
     X_Walls(p, 1, 0, 1, 2, 1);
     Y_Walls(p, 1, 0, 1, 3, 1);
-    p.Edit_Mode = 1;
-    p.Pt1_Set = 1, p.Pt1_IX = 4, p.Pt1_IY = 0;
+    p.Edit.Edit_Mode = 1;
+    p.Edit.Pt1_Set = 1, p.Edit.Pt1_IX = 4, p.Edit.Pt1_IY = 0;
     p.Ctl.Rt_Chk = true;
     fx.ed.Disp(-1);
 
@@ -399,4 +399,38 @@ TEST(PlanRedraw, FormResizeRedrawsThenShowsTheZoneStatusOfTheCurrentStorey) {
     EXPECT_EQ(p.Status.Screen(5), "壁量 X=-- Y=--");  // the 1/4-zone boxes are empty
     EXPECT_TRUE(Of_Color(fx.w.bord_s, "line", RGB(150, 150, 255)).empty());
     EXPECT_GE(fx.w.drawn_count, 1);
+}
+
+// The refresh after an edit, as the windows run it: the plan editor's common
+// refresh (silent wall quantity, plan redraw, zone status), then the elevation.
+TEST(PlanRedraw, RefreshAfterAnEditRunsWallQuantityPlanZoneStatusThenElevation) {
+    struct Editor_Notices : Change_Notices {
+        Plan_Fixture& fx;
+        std::vector<std::string> log;
+        Table<std::string, Dim<1, 6>> seen;
+        explicit Editor_Notices(Plan_Fixture& f) : fx(f) {}
+        void plan_changed() override { fx.ed.Form_Resize(); }
+        void elevation_changed() override { log.push_back("elevation"); }
+        // Each status write: the panels it changed, and whether the plan
+        // redraw had finished by then.
+        void status_changed() override {
+            std::string e = "status";
+            for (int k = 1; k <= 6; ++k) {
+                if (fx.p.Status.Screen(k) == seen(k)) continue;
+                seen(k) = fx.p.Status.Screen(k);
+                e += " " + std::to_string(k);
+            }
+            log.push_back(e + (fx.w.drawn_count > 0 ? " after the redraw" : ""));
+        }
+    };
+    Plan_Fixture fx;
+    Editor_Notices notices(fx);
+    fx.p.Notify = &notices;
+    fx.p.Gaiku_N(0) = 3;
+    fx.w.forget();
+    Refresh_Editors(fx.p);
+    EXPECT_EQ(notices.log, (std::vector<std::string>{"status 5",                  // silent wall quantity
+                                                     "status 6", "status 3", "status 4",  // plan redraw
+                                                     "status after the redraw",   // zone status of the storey
+                                                     "elevation"}));
 }

@@ -53,7 +53,7 @@ private:
     // Wall input with wall-list row r, automatic.
     void Wall_Row(int r) {
         Set_Kabe_Input(p_, r - 1);
-        p_.Kabe_Inp_Method = 0;
+        p_.Edit.Kabe_Inp_Method = 0;
     }
     void Columns(int type, std::initializer_list<std::pair<int, int>> points) {
         Set_Hashira_Input(p_, type - 1);
@@ -161,11 +161,11 @@ private:
         // Inner walls by two points: a wall of row 1 from (4, 5) down to
         // (4, 0), foot at the first point; a general wall from (0, 5) to (8, 5).
         Set_Kabe_Input(p_, 0);
-        p_.Kabe_Inp_Method = 1;
+        p_.Edit.Kabe_Inp_Method = 1;
         At(4, 5);
         At(4, 0);
         Set_Edit_Mode(p_, 23);
-        p_.Kabe_Inp_Method = 1;
+        p_.Edit.Kabe_Inp_Method = 1;
         At(0, 5);
         At(8, 5);
     }

@@ -22,7 +22,7 @@ const std::string Sample_Path = std::string(TARVELO_SOURCE_DIR) + "/examples/sam
 // The committed sample, opened as the command line opens it.
 std::unique_ptr<Project> Open_Sample(Recording_Hooks& hooks) {
     auto p = Make_Project();
-    p->Ui = &hooks;
+    Attach_Ui(*p, hooks);
     Set_Start_Controls(*p);
     Memory_Settings settings;
     Init_Data(*p, settings);

@@ -53,13 +53,13 @@ TEST(Desktop_Following, EachTickMovesHideStateByWhereTheMainWindowIs) {
         SCOPED_TRACE(c.name);
         auto p = Make_Project();
         p->Win_Ver = c.win_ver;
-        p->Hide_State = c.hide_state;
-        p->Back_Palet = c.back_palet;
+        p->Win.Hide_State = c.hide_state;
+        p->Win.Back_Palet = c.back_palet;
         Probe probe;
         probe.answer = c.here;
         Windows windows;
         Timer1_Tick(*p, probe, windows);
-        EXPECT_EQ(p->Hide_State, c.hide_state_after);
+        EXPECT_EQ(p->Win.Hide_State, c.hide_state_after);
         EXPECT_EQ(windows.log, c.done);
         EXPECT_EQ(probe.asked, c.win_ver >= 6.2f ? 1 : 0);
     }
@@ -76,5 +76,5 @@ TEST(Desktop_Following, LeavingAndComingBackHidesOnceAndShowsOnce) {
         Timer1_Tick(*p, probe, windows);
     }
     EXPECT_EQ(windows.log, (std::vector<std::string>{"hide", "show"}));
-    EXPECT_EQ(p->Hide_State, 0);
+    EXPECT_EQ(p->Win.Hide_State, 0);
 }

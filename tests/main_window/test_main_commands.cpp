@@ -72,12 +72,12 @@ TEST_F(Commands, NewResetsTheProjectKeepsItsFileNameAndCanBeUndone) {
 TEST_F(Commands, StartUpPreferencesAreStoredAsTheItemIndex) {
     Set_Palet(*p, settings, 1);
     EXPECT_EQ(stored("Palet_on"), "1");
-    EXPECT_EQ(p->Back_Palet, 1);
+    EXPECT_EQ(p->Win.Back_Palet, 1);
     EXPECT_EQ(hooks.messages, (std::vector<std::string>{"木構造計算システムTarvelo|次回起動時より機能します"}));
 
     Set_Palet(*p, settings, 0);
     EXPECT_EQ(stored("Palet_on"), "0");
-    EXPECT_EQ(p->Back_Palet, 0);
+    EXPECT_EQ(p->Win.Back_Palet, 0);
     EXPECT_EQ(hooks.messages.size(), 1u);
 
     hooks.log.clear();

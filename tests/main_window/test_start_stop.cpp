@@ -76,7 +76,7 @@ TEST(Exit, QuestionsSaveAndAnswers) {
         SCOPED_TRACE(c.name);
         auto p = Make_Project();
         Recording_Hooks hooks;
-        p->Ui = &hooks;
+        Attach_Ui(*p, hooks);
         p->Koushin_Flag = c.modified;
         p->Last_Project_File = c.last_file;
         hooks.answers.assign(c.answers.begin(), c.answers.end());

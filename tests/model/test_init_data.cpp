@@ -14,7 +14,7 @@ struct New_Project : ::testing::Test {
     Recording_Hooks hooks;
     Memory_Settings settings;
     void SetUp() override {
-        p->Ui = &hooks;
+        Attach_Ui(*p, hooks);
         Set_Start_Controls(*p);
     }
 };
@@ -63,7 +63,7 @@ TEST_F(New_Project, RightAfterStartGivesTheDefaultTables) {
     EXPECT_EQ(q.Gaiku_X(1, 0), -1);
     EXPECT_EQ(q.Floor_Height(0), 0.65f);
     EXPECT_EQ(q.Floor_Height(1), 2.85f);
-    EXPECT_EQ(q.Lists.Grid1_Hl_Col + q.Lists.Grid_J_Focus_Row + q.Lists.Grid_F_Hl_Row, 3);
+    EXPECT_EQ(q.Win.Grid1_Hl_Col + q.Win.Grid_J_Focus_Row + q.Win.Grid_F_Hl_Row, 3);
 
     // Wall list: names, kinds, multipliers, cells, colours.
     struct Wall {
@@ -153,8 +153,8 @@ TEST_F(New_Project, ANewProjectResetsTheModelAndKeepsTheWorkingState) {
     q.Mituke_Row(0, 1) = "1,2,3,2,0,0,0,5";
     q.Floor_Height(1) = 3.0f;
     q.Cur_Floor = 1;
-    q.Edit_Mode = 5;
-    q.Cur_Yuka_Type = 3;
+    q.Edit.Edit_Mode = 5;
+    q.Edit.Cur_Yuka_Type = 3;
     q.Last_Project_File = "/tmp/a.tvf";
     Set_Overview_Text(q, Overview_Box::HuuatuKeisuu, 0, "60");
     Set_Overview_Text(q, Overview_Box::Title_Jimusyo, 0, "山田設計");
@@ -211,8 +211,8 @@ TEST_F(New_Project, ANewProjectResetsTheModelAndKeepsTheWorkingState) {
     EXPECT_EQ(q.Room_Name(1, 2), "和室");
     EXPECT_EQ(q.Mituke_Row(0, 1), "1,2,3,2,0,0,0,5");
     EXPECT_EQ(q.Cur_Floor, 1);
-    EXPECT_EQ(q.Edit_Mode, 5);
-    EXPECT_EQ(q.Cur_Yuka_Type, 3);
+    EXPECT_EQ(q.Edit.Edit_Mode, 5);
+    EXPECT_EQ(q.Edit.Cur_Yuka_Type, 3);
     EXPECT_EQ(q.Last_Project_File, "/tmp/a.tvf");
     EXPECT_EQ(q.Ctl.Combo1_Index, 0);
     EXPECT_FALSE(q.Ctl.Check1);

@@ -157,16 +157,16 @@ TEST_F(List_Rows, MovingSwapsTheRowsAndTheRememberedCellFollows) {
     // A cell that shows a text of its own (as a list file leaves it) moves as
     // it stands; the other row shows its values through the number format.
     p->Lists.Grid_J(3, 3) = "1.50";
-    p->Lists.Grid_J_Hl_Col = 3;
-    p->Lists.Grid_J_Hl_Row = 2;
+    p->Win.Grid_J_Hl_Col = 3;
+    p->Win.Grid_J_Hl_Row = 2;
     EXPECT_EQ(Move_List_Row(*p, List_Kind::Jiku, 2, 1), 3);
     EXPECT_EQ(row_cells(List_Kind::Jiku, 2), (std::vector<std::string>{"S-30x90", "2", "1.50"}));
     EXPECT_EQ(row_cells(List_Kind::Jiku, 3), (std::vector<std::string>{"W-15x90", "11", "2.0"}));
     EXPECT_EQ(p->Jiku_Name(2), "S-30x90");
     EXPECT_EQ(p->Jiku_Type(3), 11);
     EXPECT_EQ(p->Kabe_Bairitu(2), 1.5f);
-    EXPECT_EQ(p->Lists.Grid_J_Hl_Row, 3);
-    EXPECT_EQ(p->Lists.Grid_J_Hl_Col, 3);
+    EXPECT_EQ(p->Win.Grid_J_Hl_Row, 3);
+    EXPECT_EQ(p->Win.Grid_J_Hl_Col, 3);
 
     // Past row 1 or row 9, or from the header and end rows: nothing.
     const int undo = p->Undo.Undo_Cur;

@@ -15,7 +15,7 @@ struct Overview : ::testing::Test {
     std::unique_ptr<Project> p = Make_Project();
     Recording_Hooks hooks;
     void SetUp() override {
-        p->Ui = &hooks;
+        Attach_Ui(*p, hooks);
         Set_Start_Controls(*p);
         p->Grid_NX = 20;
         p->Grid_NY = 15;

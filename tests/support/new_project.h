@@ -7,12 +7,15 @@
 #include "model/init_data.h"
 #include "model/project.h"
 #include "ports/settings_store.h"
+#include "support/recording_hooks.h"
 
 namespace tarvelo::test {
 
-inline std::unique_ptr<Project> New_Project(Ui_Hooks* ui = nullptr) {
+// ui, when given, serves all three doors of the core.
+template <typename Ui = Recording_Hooks>
+std::unique_ptr<Project> New_Project(Ui* ui = nullptr) {
     auto p = Make_Project();
-    if (ui) p->Ui = ui;
+    if (ui) Attach_Ui(*p, *ui);
     Set_Start_Controls(*p);
     Memory_Settings settings;
     Init_Data(*p, settings);

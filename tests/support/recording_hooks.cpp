@@ -22,7 +22,7 @@ const char* Box_Name(Overview_Box box) {
     return "?";
 }
 
-void Recording_Hooks::show_overview_text(Overview_Box box, int index) {
+void Recording_Hooks::overview_text_changed(Overview_Box box, int index) {
     log.push_back(std::string("text:") + Box_Name(box) + "(" + std::to_string(index) + ")");
 }
 

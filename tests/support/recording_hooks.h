@@ -1,13 +1,14 @@
 #pragma once
-// Window hooks that log what the core asked of the windows, in order, and
-// answer questions from a script.
+// The doors of the core (dialogs, change notices, window orders) as one
+// recorder: it logs the notices and orders in order and answers questions
+// from a script.
 
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ports/ui_hooks.h"
+#include "model/project.h"
 #include "support/scripted_inputs.h"
 
 namespace tarvelo::test {
@@ -15,7 +16,7 @@ namespace tarvelo::test {
 // Short names of the overview boxes, as the log writes them.
 const char* Box_Name(Overview_Box box);
 
-class Recording_Hooks : public Ui_Hooks, public Scripted_Inputs {
+class Recording_Hooks : public Dialogs, public Change_Notices, public Window_Orders, public Scripted_Inputs {
 public:
     std::vector<std::string> log;
     // Answers given to question(), first to last; the default answer when empty.
@@ -23,16 +24,18 @@ public:
     std::vector<std::string> questions;  // "title|text"
     std::vector<std::string> messages;   // "title|text"
 
-    void refresh_plan() override { log.push_back("plan"); }
-    void refresh_elevation() override { log.push_back("elevation"); }
-    void refresh_check_page() override { log.push_back("kabe"); }  // the real-time check repaints the page
+    void plan_changed() override { log.push_back("plan"); }
+    void elevation_changed() override { log.push_back("elevation"); }
+    void results_changed() override { log.push_back("kabe"); }  // the real-time check repaints the page
     void unload_check_window() override { log.push_back("unload_check"); }
-    void set_disp_chokka(bool on) override { log.push_back(on ? "chokka:on" : "chokka:off"); }
-    void redraw_editors() override { log.push_back("redraw_editors"); }
-    void redraw_plan() override { log.push_back("redraw_plan"); }
-    void show_overview_text(Overview_Box box, int index) override;
-    void show_main_controls() override { log.push_back("controls"); }
-    void show_lists() override { log.push_back("lists"); }
+    void storey_count_changed(int count) override {
+        if (count == 1) log.push_back("chokka:off");  // the plan editor's "直下位置表示" is unticked
+    }
+    void editor_size_changed() override { log.push_back("redraw_editors"); }
+    void plan_view_changed() override { log.push_back("redraw_plan"); }
+    void overview_text_changed(Overview_Box box, int index) override;
+    void controls_changed() override { log.push_back("controls"); }
+    void lists_changed() override { log.push_back("lists"); }
     void move_main_window(int left, int top) override {
         log.push_back("move:" + std::to_string(left) + "," + std::to_string(top));
     }
@@ -45,7 +48,7 @@ public:
                                          const std::string& default_text) override {
         return next_input(prompt, title, default_text);
     }
-    void show_module_grid() override { log.push_back("module_grid"); }
+    void module_grid_changed() override { log.push_back("module_grid"); }
     void plan_wall_type_click(int i) override { log.push_back("wall_type:" + std::to_string(i)); }
     void plan_room_type_click(int i) override { log.push_back("room_type:" + std::to_string(i)); }
 

@@ -9,7 +9,7 @@ namespace tarvelo {
 namespace {
 
 void Say_Later(Project& p, const char* what, float scale) {
-    p.Ui->message(std::string(what) + "\n縮尺=1/" + Plain_Single(scale), Program_Title);
+    p.Dialog->message(std::string(what) + "\n縮尺=1/" + Plain_Single(scale), Program_Title);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ float Jw_Scale(const std::optional<std::string>& answer) {
 float Jw_Export_Start(Project& p, Cad_Buffer& buffer) {
     Init_Cad(buffer);
     Calc_Kabe_Ryou(p, 0);
-    return Jw_Scale(p.Ui->input_box(Jw_Scale_Prompt, Jw_Scale_Title, Jw_Scale_Default));
+    return Jw_Scale(p.Dialog->input_box(Jw_Scale_Prompt, Jw_Scale_Title, Jw_Scale_Default));
 }
 
 void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer) {

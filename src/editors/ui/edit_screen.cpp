@@ -103,7 +103,7 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
     // The pointer readout of the module-coordinate palette.
     bord_->setMouseTracking(true);
     bord_->on_move = [this](QMouseEvent* e) {
-        if (p_.Edit_Mode != 9) return;
+        if (p_.Edit.Edit_Mode != 9) return;
         Surface& s = bord_->surface();
         Moju_Readout(p_, s.to_user_x(e->position().x()), s.to_user_y(e->position().y()));
     };
@@ -274,8 +274,8 @@ void Edit_Screen::Exit_Click() {
     Store_Twips(s_, "Screen_Top", Top_Twips(*this));
     Store_Twips(s_, "Screen_Width", To_Twips(width()));
     Store_Twips(s_, "Screen_Height", To_Twips(height()));
-    p_.Ui->show_copy_data(false);
-    p_.Ui->show_moju_palette(false);
+    p_.Order->show_copy_data(false);
+    p_.Order->show_moju_palette(false);
     hide();
 }
 

@@ -89,6 +89,6 @@ About_Box::About_Box(Project& p, QWidget* owner)
     }
 }
 
-void About_Box::StartSysInfo() { p_.Ui->message(Sys_Info_Unavailable, Program_Title); }
+void About_Box::StartSysInfo() { p_.Dialog->message(Sys_Info_Unavailable, Program_Title); }
 
 }  // namespace tarvelo

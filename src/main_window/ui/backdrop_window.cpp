@@ -21,7 +21,7 @@ void Backdrop_Window::Show_Behind() {
 }
 
 void Backdrop_Window::mousePressEvent(QMouseEvent* e) {
-    p_.Splash_Close = 1;
+    p_.Win.Splash_Close = 1;
     e->accept();
 }
 

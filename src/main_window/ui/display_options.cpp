@@ -145,7 +145,7 @@ void Display_Options::Show_Controls() {
 void Display_Options::Command1_Click() {
     windows_.edit_screen.show();
     windows_.edit_screen.get().raise();
-    Set_Edit_Mode(p_, p_.Edit_Mode);
+    Set_Edit_Mode(p_, p_.Edit.Edit_Mode);
 }
 
 void Display_Options::Command7_Click() {
@@ -167,7 +167,7 @@ void Display_Options::Command9_Click() {
 }
 
 void Display_Options::H_Col_Click() {
-    if (main_.color_dialog) tarvelo::H_Col_Click(p_, *main_.color_dialog);
+    tarvelo::H_Col_Click(p_, *p_.Dialog);
 }
 
 }  // namespace tarvelo

@@ -200,11 +200,11 @@ void Main_Menus::mnuHelpContents_Click() {
     const QString path = QDir(help_folder).filePath(QString::fromUtf8(Help_File_Name));
     const std::string title = main_.windowTitle().toStdString();
     if (!QFileInfo(path).isFile()) {
-        p_.Ui->message(std::string(Help_Missing) + "\n" + path.toStdString(), title);
+        p_.Dialog->message(std::string(Help_Missing) + "\n" + path.toStdString(), title);
         return;
     }
     if (!open_document || !open_document(path))
-        p_.Ui->message(std::string(Help_Not_Opened) + "\n" + path.toStdString(), title);
+        p_.Dialog->message(std::string(Help_Not_Opened) + "\n" + path.toStdString(), title);
 }
 
 void Main_Menus::About() {

@@ -69,8 +69,8 @@ void Main_Window::Form_Load() {
     Init_Data(p_, s_);
     p_.Kanamono_Moji = "いろはにほへとちりぬ?";
     p_.Kabe_Fugou = "①②③④⑤⑥⑦⑧⑨";
-    p_.Cur_Hashira_Type = 1;
-    p_.Cur_Kabe_Type = 1;
+    p_.Edit.Cur_Hashira_Type = 1;
+    p_.Edit.Cur_Kabe_Type = 1;
     if (Drag_Full_Windows_Off(Drag_Full_Windows())) {
         Set_Chk_Size(p_, 2);
         chk_size_enabled_ = false;
@@ -92,11 +92,11 @@ void Main_Window::File_Load(const std::string& path) {
 
 void Main_Window::Form_Resize() {
     if (isMinimized()) {
-        p_.Hide_State = 2;
+        p_.Win.Hide_State = 2;
         windows_.Hide_Tool_Windows();
     } else if (isVisible()) {
-        p_.Hide_State = 0;
-        windows_.Show_Tool_Windows(p_.Back_Palet == 1);
+        p_.Win.Hide_State = 0;
+        windows_.Show_Tool_Windows(p_.Win.Back_Palet == 1);
     }
 }
 

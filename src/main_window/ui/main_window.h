@@ -10,7 +10,6 @@
 
 #include "model/project.h"
 #include "ports/settings_store.h"
-#include "platform/qt_color_dialog.h"
 
 class QTabWidget;
 
@@ -55,9 +54,6 @@ public:
     Main_Menus& Menus() { return *menus_; }
     Desktop_Following& Following() { return *following_; }
 
-    // The colour dialog: Qt's unless replaced.
-    Color_Dialog* color_dialog = &qt_color_dialog_;
-
 protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -81,7 +77,6 @@ private:
     Display_Options* options_ = nullptr;
     Main_Menus* menus_ = nullptr;
     std::unique_ptr<Desktop_Following> following_;
-    Qt_Color_Dialog qt_color_dialog_;
 };
 
 }  // namespace tarvelo

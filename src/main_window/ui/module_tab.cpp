@@ -162,7 +162,7 @@ void Module_Tab::Go_To(int row, int col) {
 }
 
 void Module_Tab::On_Current(int row, int col) {
-    List_Grids& l = p_.Lists;
+    Window_State& l = p_.Win;
     Paint_Current_Only(grid_, row - 1, col - 1);
     l.Grid1_Hl_Col = static_cast<Integer>(col);
     l.Grid1_Hl_Row = static_cast<Integer>(row);

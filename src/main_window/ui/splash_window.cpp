@@ -56,25 +56,25 @@ Splash_Window::Splash_Window(Project& p, const Settings_Store& s, const std::fun
         move(g.center() - rect().center());
     }
 
-    p_.Back_Palet = Read_Palet_On(s);
-    if (p_.Back_Palet == 1 && show_backdrop) show_backdrop();
+    p_.Win.Back_Palet = Read_Palet_On(s);
+    if (p_.Win.Back_Palet == 1 && show_backdrop) show_backdrop();
 }
 
 void Splash_Window::mousePressEvent(QMouseEvent* e) {
-    p_.Splash_Close = 1;
+    p_.Win.Splash_Close = 1;
     e->accept();
 }
 
 void Wait_For_Splash(Project& p, int ms) {
     QApplication::processEvents();
-    if (ms <= 0 || p.Splash_Close == 1) return;
+    if (ms <= 0 || p.Win.Splash_Close == 1) return;
     QEventLoop loop;
     QTimer end;
     end.setSingleShot(true);
     QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-        if (p.Splash_Close == 1) loop.quit();
+        if (p.Win.Splash_Close == 1) loop.quit();
     });
     end.start(ms);
     watch.start(20);

@@ -10,24 +10,28 @@
 #include "model/init_data.h"
 #include "files/project_file.h"
 #include "platform/painter_surface.h"
+#include "platform/qt_dialogs.h"
 #include "platform/qt_settings.h"
 
 namespace tarvelo {
 
-Program::Program(Settings_Store& settings, Message_Boxes& boxes)
+Program::Program(Settings_Store& settings, Dialogs& dialogs)
     : settings_(settings), project_(Make_Project()) {
     QFont font(Substitute_Font("ＭＳ Ｐゴシック"));
     font.setPointSize(9);
     QApplication::setFont(font);
     windows_ = std::make_unique<Program_Windows>(*project_, settings_);
-    hooks_ = std::make_unique<Window_Hooks>(*windows_, boxes);
-    project_->Ui = hooks_.get();
+    dialogs_ = std::make_unique<Titled_Dialogs>(dialogs);
+    hooks_ = std::make_unique<Window_Hooks>(*windows_);
+    project_->Dialog = dialogs_.get();
+    project_->Notify = hooks_.get();
+    project_->Order = hooks_.get();
     Set_Start_Controls(*project_);
 }
 
 Program::~Program() {
     // The windows go without their unload; nothing may reach them meanwhile.
-    project_->Ui = &idle_hooks_;
+    Detach_Ui(*project_);
     main_.reset();
     windows_->Discard_All();
 }
@@ -52,13 +56,14 @@ void Program::Main(const std::vector<std::string>& args) {
 
 int Run_Program(QApplication& app, int argc, char** argv) {
     Qt_Settings settings;
-    Qt_Message_Boxes boxes;
-    Program program(settings, boxes);
+    Qt_Dialogs dialogs;
+    Program program(settings, dialogs);
     program.file_load = [&settings](Project& p, const std::string& path) { File_Load(p, settings, path); };
     program.file_save = [](Project& p, int overwrite) { return File_Save(p, overwrite); };
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) args.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
     program.Main(args);
+    dialogs.set_file_dialog_parent(program.main_window());
     return app.exec();
 }
 

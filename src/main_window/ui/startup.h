@@ -9,18 +9,20 @@
 
 #include "model/project.h"
 #include "ports/settings_store.h"
-#include "platform/message_boxes.h"
 
 namespace tarvelo {
 
 class Main_Window;
 class Splash_Window;
+class Titled_Dialogs;
 class Window_Hooks;
 struct Program_Windows;
 
 class Program {
 public:
-    Program(Settings_Store& settings, Message_Boxes& boxes);
+    // The dialogs are the program's: a box without a title of its own shows
+    // the program's title.
+    Program(Settings_Store& settings, Dialogs& dialogs);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -44,9 +46,9 @@ private:
     Settings_Store& settings_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<Program_Windows> windows_;
+    std::unique_ptr<Titled_Dialogs> dialogs_;
     std::unique_ptr<Window_Hooks> hooks_;
     std::unique_ptr<Main_Window> main_;
-    Ui_Hooks idle_hooks_;
 };
 
 // The program font, the settings in the user's config folder, the real

@@ -16,7 +16,7 @@ namespace {
 
 std::string Stored(const Settings_Store& s, const char* key) { return s.get(Settings_App, Settings_Section, key, "(none)"); }
 
-struct Check_Page_Hooks : Ui_Hooks {
+struct Check_Page_Hooks : Window_Orders {
     Window_Slot<S_Disp>* slot = nullptr;
     void unload_check_window() override { slot->unload(); }
 };
@@ -90,7 +90,7 @@ TEST(S_Disp_Window, ANewProjectUnloadsItAndItStoresItsPlaceUnlessMinimised) {
     Window_Slot<S_Disp> slot([&] { return std::make_unique<S_Disp>(*p, s); });
     Check_Page_Hooks hooks;
     hooks.slot = &slot;
-    p->Ui = &hooks;
+    p->Order = &hooks;
 
     slot.get().show();
     slot.get().move(20, 40);

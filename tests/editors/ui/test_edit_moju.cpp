@@ -76,7 +76,7 @@ TEST(EditMoju, ShowsTheOriginTheReadoutAndTheDistances) {
     EXPECT_EQ(w.Label1(1).text(), Q("Y3"));
 
     // What the plan editor wrote is shown again.
-    t.p->Edit_Mode = 9;
+    t.p->Edit.Edit_Mode = 9;
     Moju_Readout(*t.p, t.p->Grid_X(0), Flip_Y(*t.p, t.p->Grid_Y(0)));
     w.Show_Values();
     EXPECT_EQ(w.HScroll1().value(), 7);
@@ -140,10 +140,10 @@ TEST(EditMoju, PointerOverThePlanInModeNineShowsTheDistance) {
         QMouseEvent e(QEvent::MouseMove, at, es.Bord().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&es.Bord(), &e);
     };
-    p.Edit_Mode = 0;
+    p.Edit.Edit_Mode = 0;
     move(p.Grid_X(4), p.Grid_Y(3));
     EXPECT_EQ(p.Moju_Ctl.Label1(2), "X0");
-    p.Edit_Mode = 9;
+    p.Edit.Edit_Mode = 9;
     move(p.Grid_X(4) - 100, p.Grid_Y(3) + 100);
     EXPECT_EQ(p.Moju_Ctl.Label1(2), "X4");
     EXPECT_EQ(p.Moju_Ctl.Label1(3), "Y3");

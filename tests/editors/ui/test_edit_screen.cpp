@@ -101,8 +101,8 @@ TEST(EditScreen, MenusAndTheStoreyButton) {
     // The wall types carry the wall list's row names; the last is the end row.
     ASSERT_NE(s.es->Menu_Item(QStringLiteral("壁3")), nullptr);
     s.es->Menu_Item(QStringLiteral("壁3"))->trigger();
-    EXPECT_EQ(s.p.Edit_Mode, 1);
-    EXPECT_EQ(s.p.Cur_Kabe_Type, 3);
+    EXPECT_EQ(s.p.Edit.Edit_Mode, 1);
+    EXPECT_EQ(s.p.Edit.Cur_Kabe_Type, 3);
     EXPECT_EQ(s.es->Status_Text(2), QStringLiteral("壁入力(壁3)"));
     s.p.Jiku_Name(3) = "新しい壁";
     s.es->Show_Type_Menus();

@@ -59,16 +59,16 @@ TEST(PlanInputWindow, ClicksBuildTheModelAndUndoRevertsThem) {
     const QColor before = w.At(x2, y1);
 
     // A column at (2, 1).
-    p.Edit_Mode = 0;
-    p.Cur_Hashira_Type = 1;
+    p.Edit.Edit_Mode = 0;
+    p.Edit.Cur_Hashira_Type = 1;
     w.Press(x2 + 100, y1 - 120, Qt::LeftButton);
     EXPECT_EQ(p.Hashira(0, 2, 1), Hashira_Kuda);
     EXPECT_EQ(w.At(x2, y1), QColor(0, 0, 0));
     EXPECT_EQ(w.fx.hooks.count("elevation"), 1);
 
     // A wall of row 2 between (2, 0) and (2, 1), its foot nearer the click at line 1.
-    p.Edit_Mode = 1;
-    p.Cur_Kabe_Type = 2;
+    p.Edit.Edit_Mode = 1;
+    p.Edit.Cur_Kabe_Type = 2;
     w.Press(x2, y0 + 700, Qt::LeftButton);
     EXPECT_EQ(p.Kabe(0, 1, 2, 1), 12);
     // Shift flips it back; the middle button flips it again.

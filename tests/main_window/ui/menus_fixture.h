@@ -8,12 +8,11 @@
 
 #include "main_window/ui/main_menus.h"
 #include "program_fixture.h"
-#include "support/scripted_color_dialog.h"
 
 namespace tarvelo::test {
 
 struct Menus_Fixture : Program_Fixture {
-    Scripted_Color_Dialog colors;
+    Scripted_Colors& colors = boxes;
     std::vector<std::string> trace;  // "load:<path>", "save:<flag>", "modal:<title>"
 
     void Configure(Program& prog) override {
@@ -25,7 +24,6 @@ struct Menus_Fixture : Program_Fixture {
     }
     void Launch_Program() {
         Launch();
-        main().color_dialog = &colors;
     }
     Main_Menus& menus() { return main().Menus(); }
 

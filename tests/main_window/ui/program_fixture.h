@@ -1,6 +1,6 @@
 #pragma once
 // A started program on the offscreen platform, with settings in memory and
-// message boxes answered from a script.
+// dialogs answered from a script.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,12 @@
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/program_windows.h"
 #include "main_window/ui/startup.h"
+#include "support/scripted_color_dialog.h"
 #include "support/scripted_inputs.h"
 
 namespace tarvelo::test {
 
-class Scripted_Boxes : public Message_Boxes, public Scripted_Inputs {
+class Scripted_Boxes : public Dialogs, public Scripted_Inputs, public Scripted_Colors {
 public:
     std::deque<Answer> answers;          // first to last; the default answer when empty
     std::vector<std::string> questions;  // "title|text"
@@ -31,10 +32,11 @@ public:
         answers.pop_front();
         return a;
     }
-    std::optional<std::string> input(const std::string& prompt, const std::string& title,
-                                     const std::string& default_text) override {
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override {
         return next_input(prompt, title, default_text);
     }
+    std::optional<Rgb_Color> choose_color(Rgb_Color initial) override { return next_color(initial); }
 };
 
 struct Program_Fixture : ::testing::Test {

@@ -190,12 +190,12 @@ TEST_F(Options, DesktopFollowingHidesTheToolWindowsOffTheDesktopAndBringsBackThr
 
     // Following off: nothing happens wherever the main window is.
     main().Following().Tick();
-    EXPECT_EQ(p().Hide_State, 0);
+    EXPECT_EQ(p().Win.Hide_State, 0);
     EXPECT_TRUE(Shown(windows().edit_screen));
 
     p().Win_Ver = 10.0f;
     main().Following().Tick();
-    EXPECT_EQ(p().Hide_State, 1);
+    EXPECT_EQ(p().Win.Hide_State, 1);
     EXPECT_FALSE(Shown(windows().edit_screen));
     EXPECT_FALSE(Shown(windows().edit_jiku));
     EXPECT_FALSE(Shown(windows().form1));
@@ -203,7 +203,7 @@ TEST_F(Options, DesktopFollowingHidesTheToolWindowsOffTheDesktopAndBringsBackThr
 
     probe.answer = true;
     main().Following().Tick();
-    EXPECT_EQ(p().Hide_State, 0);
+    EXPECT_EQ(p().Win.Hide_State, 0);
     EXPECT_TRUE(Shown(windows().edit_screen));
     EXPECT_TRUE(Shown(windows().edit_jiku));
     EXPECT_TRUE(Shown(windows().form1));
@@ -213,7 +213,7 @@ TEST_F(Options, DesktopFollowingHidesTheToolWindowsOffTheDesktopAndBringsBackThr
     // The platform's own probe always finds the main window here.
     main().Following().probe = platform_probe;
     main().Following().Tick();
-    EXPECT_EQ(p().Hide_State, 0);
+    EXPECT_EQ(p().Win.Hide_State, 0);
     EXPECT_TRUE(Shown(windows().edit_screen));
 }
 

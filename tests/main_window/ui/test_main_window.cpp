@@ -49,7 +49,7 @@ TEST_F(Main_Window_Test, MinimisingHidesEveryToolWindowAndRestoringBringsBackThr
     w.copy_data.show();
 
     main().setWindowState(Qt::WindowMinimized);
-    EXPECT_EQ(p().Hide_State, 2);
+    EXPECT_EQ(p().Win.Hide_State, 2);
     EXPECT_FALSE(Shown(w.form2));
     EXPECT_FALSE(Shown(w.copy_data));
     EXPECT_FALSE(Shown(w.edit_moju));
@@ -60,7 +60,7 @@ TEST_F(Main_Window_Test, MinimisingHidesEveryToolWindowAndRestoringBringsBackThr
     EXPECT_FALSE(Shown(w.s_disp));
 
     main().setWindowState(Qt::WindowNoState);
-    EXPECT_EQ(p().Hide_State, 0);
+    EXPECT_EQ(p().Win.Hide_State, 0);
     EXPECT_TRUE(Shown(w.form2));
     EXPECT_TRUE(Shown(w.edit_jiku));
     EXPECT_TRUE(Shown(w.edit_screen));

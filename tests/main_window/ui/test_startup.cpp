@@ -49,10 +49,10 @@ TEST_F(Start, WithoutAPathTheMainWindowAndToolWindowsComeUpUnmodified) {
     EXPECT_TRUE(Shown(windows().edit_jiku));
     EXPECT_FALSE(Shown(windows().s_disp));
     EXPECT_EQ(windows().form2.loaded(), nullptr);  // no backdrop preference
-    EXPECT_EQ(p().Hide_State, 0);
+    EXPECT_EQ(p().Win.Hide_State, 0);
     EXPECT_EQ(p().Koushin_Flag, 0);
-    EXPECT_EQ(p().Cur_Hashira_Type, 1);
-    EXPECT_EQ(p().Cur_Kabe_Type, 1);
+    EXPECT_EQ(p().Edit.Cur_Hashira_Type, 1);
+    EXPECT_EQ(p().Edit.Cur_Kabe_Type, 1);
     EXPECT_EQ(p().Kanamono_Moji, "いろはにほへとちりぬ?");
     EXPECT_EQ(p().Kabe_Fugou, "①②③④⑤⑥⑦⑧⑨");
     EXPECT_EQ(p().Win_Ver, 0.0f);
@@ -74,7 +74,7 @@ TEST_F(Start, StoredPreferencesAreTakenAtStart) {
     settings.set(Settings_Title_App, Settings_Title_Section, "MainLeft", "3000");
     settings.set(Settings_Title_App, Settings_Title_Section, "MainTop", "1500");
     Launch();
-    EXPECT_EQ(p().Back_Palet, 1);
+    EXPECT_EQ(p().Win.Back_Palet, 1);
     EXPECT_TRUE(Shown(windows().form2));
     EXPECT_EQ(windows().form2.get().windowTitle(), QStringLiteral("Tarvelo 2"));
     EXPECT_EQ(p().Ctl.Chk_Size, 1);
@@ -87,7 +87,7 @@ TEST_F(Start, AnOutOfRangeBackdropPreferenceLeavesTheBackdropOff) {
     settings.set(Settings_App, Settings_Section, "Palet_on", "70000");
     settings.set(Settings_App, Settings_Section, "Size_on", "3");
     Launch();
-    EXPECT_EQ(p().Back_Palet, 0);
+    EXPECT_EQ(p().Win.Back_Palet, 0);
     EXPECT_EQ(windows().form2.loaded(), nullptr);
     EXPECT_EQ(p().Ctl.Chk_Size, 0);
 }
@@ -104,26 +104,26 @@ TEST(Splash, AClickOnTheSplashOrTheBackdropEndsTheWait) {
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&splash, &click);
-    EXPECT_EQ(p->Splash_Close, 1);
+    EXPECT_EQ(p->Win.Splash_Close, 1);
     Wait_For_Splash(*p, 600000);  // returns at once: the splash was clicked
 
-    p->Splash_Close = 0;
+    p->Win.Splash_Close = 0;
     Backdrop_Window backdrop(*p);
     QCoreApplication::sendEvent(&backdrop, &click);
-    EXPECT_EQ(p->Splash_Close, 1);
+    EXPECT_EQ(p->Win.Splash_Close, 1);
 
     s.set(Settings_App, Settings_Section, "Palet_on", "1");
     Splash_Window with_backdrop(*p, s, [&] { backdrop_asked = true; });
     EXPECT_TRUE(backdrop_asked);
-    EXPECT_EQ(p->Back_Palet, 1);
+    EXPECT_EQ(p->Win.Back_Palet, 1);
 }
 
 TEST_F(Start, BoxesWithoutATitleOfTheirOwnShowTheProgramTitle) {
     Launch();
     boxes.answers = {Answer::Yes};
-    p().Ui->message("次回起動時より機能します", "");
-    EXPECT_EQ(p().Ui->question("2階建に切替えますか？", "", false, Answer::No), Answer::Yes);
-    p().Ui->message("読み込んだ物件データは旧形式です。", "Tarvelo 2");
+    p().Dialog->message("次回起動時より機能します", "");
+    EXPECT_EQ(p().Dialog->question("2階建に切替えますか？", "", false, Answer::No), Answer::Yes);
+    p().Dialog->message("読み込んだ物件データは旧形式です。", "Tarvelo 2");
     EXPECT_EQ(boxes.messages, (std::vector<std::string>{"木構造計算システムTarvelo|次回起動時より機能します",
                                                         "Tarvelo 2|読み込んだ物件データは旧形式です。"}));
     EXPECT_EQ(boxes.questions, std::vector<std::string>{"木構造計算システムTarvelo|2階建に切替えますか？"});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main_window/ui/file_dialog.h"
+#include "platform/file_dialog.h"
 
 using namespace tarvelo;
 

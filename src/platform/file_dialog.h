@@ -1,12 +1,12 @@
 #pragma once
-// The main window's one file dialog, behind the core's file-dialog hook: it
+// The program's one file dialog, behind the file dialog of the dialogs port: it
 // remembers the folder it was last told to start in and the name it last
 // held, as one shared dialog control does.
 
 #include <QString>
 #include <string>
 
-#include "ports/ui_hooks.h"
+#include "ports/dialogs.h"
 
 class QWidget;
 
