@@ -507,6 +507,13 @@ TEST(ModuleChange, WidthsOutsideTheRangeAreAskedAgain) {
     f.Click(7, f.Y_Span(3, 2));
     EXPECT_EQ(f.ui.input_boxes, std::vector<std::string>{"モジュール変更|Y1-Y2 = 910"});
     EXPECT_FALSE(f.Click(7, f.X_Span(1, 0)).refresh);
+    // The last span of a full grid changes like any other; the count stays.
+    Module_Fixture top(50, 5);
+    top.ui.inputs = {"455"};
+    EXPECT_EQ(top.Click(7, top.X_Span(1, 50, 0.25f)).snapshots, 1);
+    EXPECT_EQ(top.p.Moju_X(50), 455.0f);
+    EXPECT_EQ(top.p.Lists.Grid1(50, 1), "455");
+    EXPECT_EQ(top.p.Grid_NX, 50);
 }
 
 // --- merge --------------------------------------------------------------------------
@@ -565,20 +572,25 @@ TEST(ModuleMerge, EndsAndTheTopOfTheGrid) {
         EXPECT_EQ(r.snapshots, 0);
         EXPECT_TRUE(Grid_Model(f.p) == before);
     }
-    // At count 50, line 49: the last span joins and line 50 is left empty.
-    Module_Fixture f(50, 5);
-    Project& p = f.p;
-    f.Set_Width(0, 50, 455);
-    p.Hashira(0, 50, 1) = 1;
-    p.Hashira(0, 49, 2) = 1;
-    auto r = f.Click(8, f.Y_Span(49, 2, 0.4f));
-    EXPECT_EQ(r.snapshots, 1);
-    EXPECT_EQ(p.Moju_X(49), 1365.0f);
-    EXPECT_EQ(p.Hashira(0, 49, 1), 1);
-    EXPECT_EQ(p.Hashira(0, 49, 2), 1);
-    EXPECT_EQ(p.Hashira(0, 50, 1), 0);
-    EXPECT_EQ(p.Grid_NX, 49);
-    EXPECT_FALSE(Merge_Spans(p, 0, 50));
+    // At the top of the grid: the last span in use joins its neighbour and the
+    // line after it is left empty.
+    for (int count : {49, 50}) {
+        SCOPED_TRACE(count);
+        Module_Fixture f(count, 5);
+        Project& p = f.p;
+        const int L = count - 1;
+        f.Set_Width(0, count, 455);
+        p.Hashira(0, count, 1) = 1;
+        p.Hashira(0, L, 2) = 1;
+        auto r = f.Click(8, f.Y_Span(L, 2, 0.4f));
+        EXPECT_EQ(r.snapshots, 1);
+        EXPECT_EQ(p.Moju_X(L), 1365.0f);
+        EXPECT_EQ(p.Hashira(0, L, 1), 1);
+        EXPECT_EQ(p.Hashira(0, L, 2), 1);
+        EXPECT_EQ(p.Hashira(0, count, 1), 0);
+        EXPECT_EQ(p.Grid_NX, count - 1);
+        EXPECT_FALSE(Merge_Spans(p, 0, 50));
+    }
 }
 
 // --- coordinates --------------------------------------------------------------------

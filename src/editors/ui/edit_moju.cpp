@@ -70,12 +70,12 @@ Edit_Moju::Edit_Moju(Project& p, Settings_Store& s)
     }
 
     hscroll1_->setRange(0, 40);
-    // 40 at the top, 0 at the bottom: the up arrow moves the origin up the plan.
+    // Line 40 at the top, 0 at the bottom: the up arrow moves the origin up
+    // the plan. The bar itself counts from the top.
     vscroll1_->setRange(0, 40);
-    vscroll1_->setInvertedAppearance(true);
-    vscroll1_->setInvertedControls(false);
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int v) { Attempt([&] { Set_Moju_Origin(p_, 0, v); }); });
-    connect(vscroll1_, &QScrollBar::valueChanged, this, [this](int v) { Attempt([&] { Set_Moju_Origin(p_, 1, v); }); });
+    connect(vscroll1_, &QScrollBar::valueChanged, this,
+            [this](int v) { Attempt([&] { Set_Moju_Origin(p_, 1, 40 - v); }); });
 
     auto* origin = new QGroupBox(QStringLiteral("計測原点"));
     auto* og = new QGridLayout(origin);
@@ -125,7 +125,7 @@ void Edit_Moju::Show_Values() {
     {
         const QSignalBlocker bh(hscroll1_), bv(vscroll1_);
         hscroll1_->setValue(c.HScroll1);
-        vscroll1_->setValue(c.VScroll1);
+        vscroll1_->setValue(40 - c.VScroll1);
     }
     for (int i = 0; i <= 5; ++i) label1_[static_cast<std::size_t>(i)]->setText(Q(c.Label1(i)));
     for (int i = 0; i <= 1; ++i) {

@@ -59,8 +59,8 @@ TEST(EditMoju, ShowsTheOriginTheReadoutAndTheDistances) {
     EXPECT_FALSE(w.Check1(0).isChecked());
     EXPECT_EQ(w.HScroll1().maximum(), 40);
     EXPECT_EQ(w.VScroll1().maximum(), 40);
-    // 40 at the top of the vertical bar.
-    EXPECT_TRUE(w.VScroll1().invertedAppearance());
+    // Line 40 at the top of the vertical bar.
+    EXPECT_EQ(w.VScroll1().value(), 40);
     EXPECT_TRUE(QFontInfo(w.Text1(0).font()).family().startsWith(Q("IPA")));
     EXPECT_TRUE(w.Label1(4).alignment() & Qt::AlignRight);
     EXPECT_EQ(w.Label1(4).palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
@@ -68,7 +68,7 @@ TEST(EditMoju, ShowsTheOriginTheReadoutAndTheDistances) {
 
     // The scroll bars move the origin.
     w.HScroll1().setValue(7);
-    w.VScroll1().setValue(3);
+    w.VScroll1().setValue(37);
     EXPECT_EQ(t.p->Moju_Ctl.HScroll1, 7);
     EXPECT_EQ(t.p->Moju_Ctl.VScroll1, 3);
     w.Show_Values();
@@ -80,10 +80,20 @@ TEST(EditMoju, ShowsTheOriginTheReadoutAndTheDistances) {
     Moju_Readout(*t.p, t.p->Grid_X(0), Flip_Y(*t.p, t.p->Grid_Y(0)));
     w.Show_Values();
     EXPECT_EQ(w.HScroll1().value(), 7);
+    EXPECT_EQ(w.VScroll1().value(), 37);
     EXPECT_EQ(w.Label1(2).text(), Q("X0"));
 
     w.show();
     QApplication::processEvents();
+    // The up arrow moves the Y origin up the plan.
+    QScrollBar& v = w.VScroll1();
+    const QPointF top(v.width() / 2.0, 3);
+    QMouseEvent press(QEvent::MouseButtonPress, top, v.mapToGlobal(top), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&v, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, top, v.mapToGlobal(top), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&v, &release);
+    EXPECT_EQ(t.p->Moju_Ctl.VScroll1, 4);
     const QString dir = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
     QDir().mkpath(dir);
     EXPECT_TRUE(w.grab().toImage().save(QDir(dir).filePath(Q("edit_moju.png"))));
