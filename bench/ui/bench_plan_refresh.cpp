@@ -17,6 +17,10 @@
 
 #include "editors/plan_editor.h"
 #include "editors/plan_links.h"
+#include "calc/chokka.h"
+#include "calc/hensin.h"
+#include "calc/kabe_ryou.h"
+#include "calc/kanamono.h"
 #include "editors/edit_mode.h"
 #include "model/init_data.h"
 #include "largest_model.h"
@@ -137,16 +141,16 @@ static void BM_Plan_Refresh_Calculations(benchmark::State& state) {
     auto p = Largest_Model();
     Calc_Grid_Lines(*p);
     for (auto _ : state) {
-        links::Calc_Kabe_Ryou_Silent(*p);
-        links::Calc_Chokkaritu_Hashira(*p);
-        links::Calc_Chokkaritu_Kabe(*p, 0);
-        links::Calc_Chokkaritu_Kabe(*p, 1);
-        links::Calc_Zone_Lines(*p, 0);
-        links::Calc_Jyuusin(*p);
-        links::Calc_Gousin(*p);
-        links::Calc_Hensin(*p);
-        links::Calc_Kanamono(*p);
-        links::Calc_Zone_Lines(*p, 0);
+        Calc_Kabe_Ryou(*p, -1);
+        Calc_Chokkaritu_Hashira(*p);
+        Calc_Chokkaritu_Kabe(*p, 0);
+        Calc_Chokkaritu_Kabe(*p, 1);
+        Calc_Zone_Lines(*p, 0);
+        Calc_Jyuusin(*p);
+        Calc_Gousin(*p);
+        Calc_Hensin(*p);
+        Calc_Kanamono(*p);
+        Calc_Zone_Lines(*p, 0);
         benchmark::DoNotOptimize(p->Kanamono.Kanamono(0, 25, 25));
     }
     Check_Model(state, *p);

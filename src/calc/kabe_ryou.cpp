@@ -7,6 +7,7 @@
 #include "base/attempt.h"
 #include "calc/geometry.h"
 #include "base/numbers.h"
+#include "model/status_panels.h"
 
 namespace tarvelo {
 
@@ -282,7 +283,7 @@ void Calc_Kabe_Ryou(Project& p, int message_flag) {
     } catch (const Calc_Failure&) {
     }
 
-    p.Order->set_plan_status(5, r.Panel_Text);
+    Set_Screen_Status(p, 5, r.Panel_Text);
     if (!r.Calc_Complete && message_flag == 0) p.Dialog->message(Kabe_Ryou_Error_Text, Program_Title);
 }
 

@@ -20,7 +20,8 @@ inline const char* const Kabe_Ryou_Panel_Empty = "壁量 X=-- Y=--";
 // zone without a required quantity, a full tally, an overflow, an index
 // outside a table), keeping what was written before it; message_flag 0 then
 // shows the error message, any other value is silent. Records in
-// Calc_Complete whether the run went through.
+// Calc_Complete whether the run went through. Writes the panel text into
+// status panel 5 of the plan editor.
 void Calc_Kabe_Ryou(Project& p, int message_flag);
 
 // The real-time check: a silent Calc_Kabe_Ryou, then a repaint of the

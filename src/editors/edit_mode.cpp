@@ -1,7 +1,8 @@
 #include "editors/edit_mode.h"
 
-#include "editors/plan_links.h"
 #include "base/numbers.h"
+#include "calc/kabe_ryou.h"
+#include "editors/plan_links.h"
 
 namespace tarvelo {
 
@@ -18,18 +19,6 @@ bool Mode_Has_Hover_Marks(int mode) {
 }
 
 }  // namespace
-
-void Set_Screen_Status(Project& p, int panel, const std::string& text) {
-    if (!p.Status.Screen.in_range(panel)) return;
-    p.Status.Screen(panel) = text;
-    p.Notify->status_changed();
-}
-
-void Set_Jiku_Status(Project& p, int panel, const std::string& text) {
-    if (!p.Status.Jiku.in_range(panel)) return;
-    p.Status.Jiku(panel) = text;
-    p.Notify->status_changed();
-}
 
 void Set_Edit_Mode(Project& p, int new_mode) {
     int old = p.Edit.Edit_Mode;
@@ -84,7 +73,7 @@ void Set_Yuka_Input(Project& p, int index) {
 void Clear_Jiku_Status(Project& p) { Set_Jiku_Status(p, 2, "未選択"); }
 
 void Disp_Gaiku_Status(Project& p, int fl, Surface& bord) {
-    links::Calc_Zone_Lines(p, fl);
+    Calc_Zone_Lines(p, fl);
     if (!p.Gaiku_N.in_range(fl)) return;
     std::string text;
     if (p.Gaiku_N(fl) < 4) {

@@ -11,13 +11,10 @@
 #include <string>
 
 #include "model/project.h"
+#include "model/status_panels.h"
 #include "draw/surface.h"
 
 namespace tarvelo {
-
-// Status-bar panel texts (panels from 1); each write tells the windows.
-void Set_Screen_Status(Project& p, int panel, const std::string& text);
-void Set_Jiku_Status(Project& p, int panel, const std::string& text);
 
 // Switches Edit_Mode: shows the module-coordinate palette exactly in mode 9,
 // clears the hover marks and redraws the plan when the mode left shows them,

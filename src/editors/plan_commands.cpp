@@ -5,6 +5,7 @@
 #include "editors/plan_draw.h"
 #include "editors/plan_editor.h"
 #include "editors/plan_links.h"
+#include "model/undo_ring.h"
 
 namespace tarvelo {
 
@@ -107,7 +108,7 @@ void Plan_Editor::G_Inp_Hand_Click() {
     if (!p.Gaiku_N.in_range(p.Cur_Floor)) return;
     if (p.Gaiku_N(p.Cur_Floor) > 0) {
         if (p.Dialog->question("設定済みの外区を消去しますか？", "外区入力(手動)", false, Answer::Yes) != Answer::Yes) return;
-        links::Save_Undo(p);
+        Save_Undo(p, 1);
         p.Gaiku_N(p.Cur_Floor) = 0;
         p.Gaiku_X(p.Cur_Floor, 0) = -1;
         Form_Resize();

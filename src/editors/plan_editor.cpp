@@ -1,6 +1,10 @@
 #include "editors/plan_editor.h"
 
 #include "base/attempt.h"
+#include "calc/chokka.h"
+#include "calc/hensin.h"
+#include "calc/kabe_ryou.h"
+#include "calc/kanamono.h"
 #include "editors/edit_mode.h"
 #include "editors/plan_draw.h"
 #include "editors/plan_input.h"
@@ -47,9 +51,9 @@ void Plan_Editor::Disp_Steps(int k) {
     Attempt([&] {
         std::string text;
         if (p.Floor_Count == 2) {
-            Single rc = links::Calc_Chokkaritu_Hashira(p);
-            Single rx = links::Calc_Chokkaritu_Kabe(p, 0);
-            Single ry = links::Calc_Chokkaritu_Kabe(p, 1);
+            Single rc = Calc_Chokkaritu_Hashira(p);
+            Single rx = Calc_Chokkaritu_Kabe(p, 0);
+            Single ry = Calc_Chokkaritu_Kabe(p, 1);
             text = Chokka_Status_Text(rc, rx, ry);
         }
         Set_Screen_Status(p, 6, text);
@@ -117,21 +121,21 @@ void Plan_Editor::Disp_Steps(int k) {
     // 16. Centre of gravity.
     float w = bord.text_width("重");
     Attempt([&] {
-        if (p.Ctl.D_Chk(3)) links::Calc_Zusin(p);
-        else links::Calc_Jyuusin(p);
+        if (p.Ctl.D_Chk(3)) Calc_Zusin(p);
+        else Calc_Jyuusin(p);
     });
     Attempt([&] { Draw_Jyuusin_Mark(p, bord, k, w); });
     // 17. Centre of rigidity.
-    Attempt([&] { links::Calc_Gousin(p); });
+    Attempt([&] { Calc_Gousin(p); });
     Attempt([&] { Draw_Gousin_Mark(p, bord, k, w); });
     // 18. Eccentricity, status panel 4.
-    Attempt([&] { links::Calc_Hensin(p); });
+    Attempt([&] { Calc_Hensin(p); });
     Attempt([&] {
         links::Centres c = links::Centres_Of(p, k);
         Set_Screen_Status(p, 4, Hensin_Status_Text(c.rx, c.ry));
     });
     // 19. Joint hardware.
-    Attempt([&] { links::Calc_Kanamono(p); });
+    Attempt([&] { Calc_Kanamono(p); });
     bool letters = false;
     Attempt([&] { letters = Kanamono_Letters_Enabled(p, k); });
     // 20. Columns.
@@ -139,11 +143,11 @@ void Plan_Editor::Disp_Steps(int k) {
     // 21. Pending first points.
     Draw_Pending_Points(p, bord);
     // 22. Real-time check.
-    if (p.Ctl.Rt_Chk) Attempt([&] { links::Refresh_Kabe(p); });
+    if (p.Ctl.Rt_Chk) Attempt([&] { Refresh_Kabe(p); });
 }
 
 void Plan_Editor::Form_Resize() {
-    Attempt([&] { links::Calc_Kabe_Ryou_Silent(p_); });
+    Attempt([&] { Calc_Kabe_Ryou(p_, -1); });
     Disp(-1);
     Attempt([&] { Disp_Gaiku_Status(p_, p_.Cur_Floor, w_.bord()); });
     w_.drawn();
@@ -151,7 +155,7 @@ void Plan_Editor::Form_Resize() {
 
 void Plan_Editor::Bord_MouseDown(Integer button, Integer shift, float x, float y) {
     if (!Plan_Mouse_Down(p_, Plan_Click{button, shift, x, y})) return;
-    Attempt([&] { links::Calc_Kabe_Ryou_Silent(p_); });
+    Attempt([&] { Calc_Kabe_Ryou(p_, -1); });
     Form_Resize();
     p_.Notify->elevation_changed();
 }

@@ -5,8 +5,10 @@
 #include <exception>
 
 #include "base/attempt.h"
+#include "calc/geometry.h"
 #include "editors/module_edit.h"
 #include "editors/plan_links.h"
+#include "model/undo_ring.h"
 
 namespace tarvelo {
 
@@ -36,9 +38,9 @@ Integer Flipped(Integer c) {
 // Column input: the current column type, or a removal with the right button.
 void Column_Input(Project& p, const Plan_Click& c) {
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    Pick_Grid_Point(p, c.x, c.y, i, j);
     Integer m = p.Edit.Cur_Hashira_Type;
-    links::Save_Undo(p);
+    Save_Undo(p, 1);
     if (c.button == Button_Right) m = Hashira_None;
     if (m == Hashira_Toosi) {
         // A through column stands on both storeys.
@@ -57,7 +59,7 @@ void Column_Input(Project& p, const Plan_Click& c) {
 // span under the pointer.
 void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     Integer dir = 0, line = 0, h = 0;
-    links::Pick_Kabe(p, c.x, c.y, dir, line, h);
+    Pick_Kabe(p, c.x, c.y, dir, line, h);
     const int fl = p.Cur_Floor;
     const int last = dir == 0 ? p.Grid_NX : p.Grid_NY;
 
@@ -94,7 +96,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     if (mode == 20) m = Kabe_Opening;
     if (mode == 22) m = Kabe_General;
 
-    links::Save_Undo(p);
+    Save_Undo(p, 1);
     const bool flip = c.button == Button_Middle || c.shift == Key_Shift;
     for (int k = lo + 1; k <= hi; ++k) {
         Integer& span = Span(p, fl, dir, line, k);
@@ -116,7 +118,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
 void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, Integer m, Integer m_low) {
     const int di = std::abs(i - ix);
     const int dj = std::abs(j - iy);
-    links::Save_Undo(p);
+    Save_Undo(p, 1);
     const int fl = p.Cur_Floor;
     if (dj < di) {
         Sort_Pair(i, ix, m, m_low);
@@ -134,7 +136,7 @@ void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, I
 // Two-point wall: the brace foot at the first point's end.
 void Two_Point_Wall(Project& p, const Plan_Click& c) {
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    Pick_Grid_Point(p, c.x, c.y, i, j);
     if (p.Edit.Pt1_Set == 0) {
         p.Edit.Pt1_IX = i;
         p.Edit.Pt1_IY = j;
@@ -151,7 +153,7 @@ void Two_Point_Wall(Project& p, const Plan_Click& c) {
 // Two-point opening (mode 21) or general wall (mode 23).
 void Two_Point_Madori(Project& p, const Plan_Click& c, int mode) {
     Integer i = 0, j = 0;
-    links::Pick_Grid_Point(p, c.x, c.y, i, j);
+    Pick_Grid_Point(p, c.x, c.y, i, j);
     if (p.Edit.Pt2_Set == 0) {
         p.Edit.Pt2_IX = i;
         p.Edit.Pt2_IY = j;

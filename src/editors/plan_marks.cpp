@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/attempt.h"
+#include "calc/geometry.h"
 #include "editors/plan_links.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -90,12 +91,12 @@ void Draw_Wall_Span_Y(const Project& p, Surface& bord, int k, int i, int j, floa
 void Draw_Chokka_Spans(const Project& p, Surface& bord, int i, int j, float y) {
     Attempt([&] {
         Rgb_Color c;
-        if (Chokka_Color(links::Chokka_Kabe_Mark(p, 0, i, j) == 1, p.Kabe(0, 0, i, j) != 0, p.Kabe(1, 0, i, j) != 0, c))
+        if (Chokka_Color(p.Chokka.Chokka_Kabe_Mark(0, i, j) == 1, p.Kabe(0, 0, i, j) != 0, p.Kabe(1, 0, i, j) != 0, c))
             bord.fill_box(p.Grid_X(i - 1), y - 40, p.Grid_X(i), y + 40, c);
     });
     Attempt([&] {
         Rgb_Color c;
-        if (Chokka_Color(links::Chokka_Kabe_Mark(p, 1, i, j) == 1, p.Kabe(0, 1, i, j) != 0, p.Kabe(1, 1, i, j) != 0, c))
+        if (Chokka_Color(p.Chokka.Chokka_Kabe_Mark(1, i, j) == 1, p.Kabe(0, 1, i, j) != 0, p.Kabe(1, 1, i, j) != 0, c))
             bord.fill_box(p.Grid_X(i) - 40, y + p.Moju_Y(j), p.Grid_X(i) + 40, y, c);
     });
 }
@@ -106,16 +107,16 @@ void Draw_Column(const Project& p, Surface& bord, int k, int i, int j, float x, 
     if (h < 1) return;
     Long colour = 0;
     Attempt([&] {
-        if (links::Dezumi_Flag(p, k, 0, i, j) + links::Dezumi_Flag(p, k, 1, i, j) != 0) colour = Corner_Color;
+        if (p.Kanamono.Dezumi_Flag(k, 0, i, j) + p.Kanamono.Dezumi_Flag(k, 1, i, j) != 0) colour = Corner_Color;
     });
     Attempt([&] {
-        Single zx = links::N_Zure(p, 0, i, j), zy = links::N_Zure(p, 1, i, j);
+        Single zx = p.Kanamono.N_Zure(0, i, j), zy = p.Kanamono.N_Zure(1, i, j);
         if (k == 0 && zx + zy != 0) colour = Sign(zx) * Long{RGB(255, 0, 0)} + Sign(zy) * Long{RGB(0, 0, 255)};
     });
     // Only a real colour can be drawn; a square of any other number is lost.
     if (colour >= 0 && colour <= 0xFFFFFF) bord.fill_box(x - 100, y - 100, x + 100, y + 100, colour);
     Attempt([&] {
-        if (k == 0 && links::Gaiku_Out_Flag(p, i, j) == 1) bord.box(x - 100, y - 100, x + 100, y + 100, Outside_Color);
+        if (k == 0 && p.Kanamono.Gaiku_Out_Flag(i, j) == 1) bord.box(x - 100, y - 100, x + 100, y + 100, Outside_Color);
     });
     if (letters) {
         Attempt([&] {
@@ -131,7 +132,7 @@ void Draw_Column(const Project& p, Surface& bord, int k, int i, int j, float x, 
 }
 
 void Draw_Chokka_Column(const Project& p, Surface& bord, int i, int j, float x, float y) {
-    const bool mark = links::Chokka_Hashira_Mark(p, i, j) == 1;
+    const bool mark = p.Chokka.Chokka_Hashira_Mark(i, j) == 1;
     Rgb_Color c;
     if (!Chokka_Color(mark, p.Hashira(0, i, j) > 0, p.Hashira(1, i, j) > 0, c)) return;
     bord.fill_box(x - 100, y - 100, x + 100, y + 100, c);
@@ -172,9 +173,9 @@ void Set_Mark(const Project& p, Surface& bord, int px, int py, int nw) {
     Single bx = cx + 250, by = cy + 150;
     Single dx = cx + 250, dy = cy - 150;
     Single angle = nw == 2 ? 4.712385f : nw == 6 ? 3.14159f : nw == 8 ? 1.570795f : 0.0f;
-    links::Rotate_Point(cx, cy, ax, ay, angle);
-    links::Rotate_Point(cx, cy, bx, by, angle);
-    links::Rotate_Point(cx, cy, dx, dy, angle);
+    Rotate_Point(cx, cy, ax, ay, angle);
+    Rotate_Point(cx, cy, bx, by, angle);
+    Rotate_Point(cx, cy, dx, dy, angle);
     bord.line(ax, ay, bx, by, Brace_Mark_Color);
     bord.line(dx, dy, bx, by, Brace_Mark_Color);
     bord.line(ax, ay, dx, dy, Brace_Mark_Color);

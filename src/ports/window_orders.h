@@ -4,8 +4,6 @@
 // swatches acting as the plan editor's menu items. The default
 // implementation does nothing.
 
-#include <string>
-
 namespace tarvelo {
 
 class Window_Orders {
@@ -29,8 +27,6 @@ public:
     // its room-type menu item index (room input with floor-list row index + 1).
     virtual void plan_wall_type_click(int /*index*/) {}
     virtual void plan_room_type_click(int /*index*/) {}
-    // The text of one panel (counted from 1) of the plan editor's status bar.
-    virtual void set_plan_status(int /*panel*/, const std::string& /*text*/) {}
 };
 
 }  // namespace tarvelo

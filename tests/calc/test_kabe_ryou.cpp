@@ -17,9 +17,9 @@ struct Recording_Ui : Dialogs, Change_Notices, Window_Orders {
     std::vector<std::string> panel5;
     int check_page = 0;
     void message(const std::string& text, const std::string& title) override { messages.emplace_back(text, title); }
-    void set_plan_status(int panel, const std::string& text) override {
-        if (panel == 5) panel5.push_back(text);
-    }
+    // Status panel 5 of the plan editor, at each status write.
+    const Project* project = nullptr;
+    void status_changed() override { panel5.push_back(project->Status.Screen(5)); }
     void results_changed() override { ++check_page; }
 };
 
@@ -128,6 +128,7 @@ TEST(KabeRyou, WorkedExample) {
     auto p = Worked_Example();
     Recording_Ui ui;
     Attach_Ui(*p, ui);
+    ui.project = p.get();
     Calc_Kabe_Ryou(*p, 0);
     const auto& r = p->Kabe_Ryou;
     ASSERT_TRUE(r.Calc_Complete);
@@ -285,6 +286,7 @@ TEST(KabeRyou, FullTalliesEndTheRun) {
         for (int i = 1; i <= c.top; ++i) p->Kabe(0, 0, 50 - c.top + i, 4) = 1;
         Recording_Ui ui;
         Attach_Ui(*p, ui);
+        ui.project = p.get();
         Calc_Kabe_Ryou(*p, 0);
         const bool fits = c.span_n == c.bottom + c.top;
         EXPECT_EQ(p->Kabe_Ryou.Calc_Complete, fits) << c.name;
@@ -362,6 +364,7 @@ TEST(KabeRyou, PanelText) {
         p->Ctl.Chk_Kabe_Bai = c.ratio;
         Recording_Ui ui;
         Attach_Ui(*p, ui);
+        ui.project = p.get();
         Calc_Kabe_Ryou(*p, 0);
         EXPECT_EQ(p->Kabe_Ryou.Panel_Text, c.want) << c.floor_area << " " << c.wind_x;
         EXPECT_EQ(ui.panel5, (std::vector<std::string>{c.want}));
@@ -394,6 +397,7 @@ TEST(KabeRyou, EmptyZoneBoxEndsTheRunThere) {
     p->Gaiyou.ZoonMenkeki(4 + Zone_No::X2) = "6";
     Recording_Ui ui;
     Attach_Ui(*p, ui);
+    ui.project = p.get();
     Calc_Kabe_Ryou(*p, 0);
     const auto& r = p->Kabe_Ryou;
     EXPECT_FALSE(r.Calc_Complete);
@@ -436,6 +440,7 @@ TEST(KabeRyou, NewProjectFailsAtTheFirstZone) {
     p->Kabe(0, 0, 3, 2) = 1;
     Recording_Ui ui;
     Attach_Ui(*p, ui);
+    ui.project = p.get();
     Calc_Kabe_Ryou(*p, 0);
     EXPECT_FALSE(p->Kabe_Ryou.Calc_Complete);
     EXPECT_EQ(ui.messages.size(), 1u);
@@ -531,6 +536,7 @@ TEST(KabeRyou, RefreshRepaintsTheCheckPageSilently) {
     auto p = Grid_Project(2, 2);  // empty zone boxes: the run fails
     Recording_Ui ui;
     Attach_Ui(*p, ui);
+    ui.project = p.get();
     Refresh_Kabe(*p);
     EXPECT_EQ(ui.check_page, 1);
     EXPECT_TRUE(ui.messages.empty());

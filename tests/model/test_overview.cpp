@@ -287,3 +287,27 @@ TEST_F(Overview, OnlyTheCentroidOptionAmongTheDisplayAndCheckOptionsMarksTheProj
     EXPECT_TRUE(p->Ctl.Check2);
     EXPECT_EQ(p->Koushin_Flag, 0);
 }
+
+// The wall-quantity run of the real-time check writes status panel 5 itself,
+// so an overview edit made without any window leaves no stale panel.
+TEST_F(Overview, WithTheRealTimeCheckAnOverviewEditUpdatesPanel5) {
+    Set_Overview_Text(*p, B::MJ_Count, 0, "4");
+    Set_Overview_Text(*p, B::MJ_Count, 1, "3");
+    for (int fl = 0; fl <= 1; ++fl) {
+        p->Gaiku_N(fl) = 4;
+        const int xs[] = {0, 4, 4, 0}, ys[] = {0, 0, 3, 3};
+        for (int v = 0; v < 4; ++v) {
+            p->Gaiku_X(fl, v) = static_cast<Integer>(xs[v]);
+            p->Gaiku_Y(fl, v) = static_cast<Integer>(ys[v]);
+        }
+    }
+    p->Status.Screen(5) = "stale";
+    p->Ctl.Rt_Chk = false;
+    Set_Overview_Text(*p, B::YukaMenseki, 0, "50");
+    EXPECT_EQ(p->Status.Screen(5), "stale");
+
+    p->Ctl.Rt_Chk = true;
+    for (int z = 0; z <= 3; ++z) Set_Overview_Text(*p, B::ZoonMenkeki, z, "10");
+    EXPECT_EQ(p->Status.Screen(5), p->Kabe_Ryou.Panel_Text);
+    EXPECT_EQ(p->Status.Screen(5), "壁量 X=OK Y=OK");  // no coefficients: nothing required
+}

@@ -220,11 +220,6 @@ void Edit_Screen::Show_Status() {
     for (int i = 0; i < 6; ++i) panels_[i]->setText(Q(p_.Status.Screen(i + 1)));
 }
 
-void Edit_Screen::Set_Status_Panel(int panel, const std::string& text) {
-    Set_Screen_Status(p_, panel, text);
-    Show_Status();
-}
-
 QString Edit_Screen::Status_Text(int panel) const {
     if (panel < 1 || panel > 6) return {};
     return panels_[panel - 1]->text();

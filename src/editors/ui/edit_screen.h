@@ -50,8 +50,6 @@ public:
     void Set_Disp_Chokka(bool ticked);
     // The status bar shows the panel texts as the core left them.
     void Show_Status();
-    // Writes one panel's text (panels from 1) and shows it.
-    void Set_Status_Panel(int panel, const std::string& text);
     // The wall-type and room-type items follow the lists' row names.
     void Show_Type_Menus();
 

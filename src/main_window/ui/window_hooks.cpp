@@ -90,10 +90,6 @@ void Window_Hooks::storey_count_changed(int count) {
     if (count == 1) windows_.edit_screen.get().Set_Disp_Chokka(false);
 }
 
-void Window_Hooks::set_plan_status(int panel, const std::string& text) {
-    windows_.edit_screen.get().Set_Status_Panel(panel, text);
-}
-
 void Window_Hooks::plan_view_changed() { windows_.edit_screen.get().Disp(-1); }
 
 // Automatic sizing was ticked: the plan fits itself; the elevation editor's

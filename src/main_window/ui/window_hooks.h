@@ -52,7 +52,6 @@ public:
     void show_wall_list_tab() override;
     void plan_wall_type_click(int index) override;
     void plan_room_type_click(int index) override;
-    void set_plan_status(int panel, const std::string& text) override;
     void show_moju_palette(bool show) override;
     void show_copy_data(bool show) override;
     void show_command_palette() override;
