@@ -104,11 +104,12 @@ void Plan_Editor::w_type_Click(int index) {
 
 void Plan_Editor::G_Inp_Hand_Click() {
     Project& p = p_;
+    Edit_Step step(p);
     p.Order->show_copy_data(false);
     if (!p.Gaiku_N.in_range(p.Cur_Floor)) return;
     if (p.Gaiku_N(p.Cur_Floor) > 0) {
         if (p.Dialog->question("設定済みの外区を消去しますか？", "外区入力(手動)", false, Answer::Yes) != Answer::Yes) return;
-        Save_Undo(p, 1);
+        step.before_write();
         p.Gaiku_N(p.Cur_Floor) = 0;
         p.Gaiku_X(p.Cur_Floor, 0) = -1;
         Form_Resize();

@@ -37,10 +37,11 @@ Integer Flipped(Integer c) {
 
 // Column input: the current column type, or a removal with the right button.
 void Column_Input(Project& p, const Plan_Click& c) {
+    Edit_Step step(p);
     Integer i = 0, j = 0;
     Pick_Grid_Point(p, c.x, c.y, i, j);
     Integer m = p.Edit.Cur_Hashira_Type;
-    Save_Undo(p, 1);
+    step.before_write();
     if (c.button == Button_Right) m = Hashira_None;
     if (m == Hashira_Toosi) {
         // A through column stands on both storeys.
@@ -58,6 +59,7 @@ void Column_Input(Project& p, const Plan_Click& c) {
 // Automatic input: the run between the nearest columns on both sides of the
 // span under the pointer.
 void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
+    Edit_Step step(p);
     Integer dir = 0, line = 0, h = 0;
     Pick_Kabe(p, c.x, c.y, dir, line, h);
     const int fl = p.Cur_Floor;
@@ -96,7 +98,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     if (mode == 20) m = Kabe_Opening;
     if (mode == 22) m = Kabe_General;
 
-    Save_Undo(p, 1);
+    step.before_write();
     const bool flip = c.button == Button_Middle || c.shift == Key_Shift;
     for (int k = lo + 1; k <= hi; ++k) {
         Integer& span = Span(p, fl, dir, line, k);
@@ -116,9 +118,10 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
 // higher index and `m_low` when it has the lower one. The end points get an
 // ordinary column where there is none; (ix, iy) keep the sorted ends.
 void Two_Point_Run(Project& p, Integer i, Integer j, Integer& ix, Integer& iy, Integer m, Integer m_low) {
+    Edit_Step step(p);
     const int di = std::abs(i - ix);
     const int dj = std::abs(j - iy);
-    Save_Undo(p, 1);
+    step.before_write();
     const int fl = p.Cur_Floor;
     if (dj < di) {
         Sort_Pair(i, ix, m, m_low);

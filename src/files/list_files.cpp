@@ -135,10 +135,11 @@ void Save_Yuka_List_File(Project& p) {
 }
 
 void Load_Jiku_List_File(Project& p) {
+    Edit_Step step(p);
     auto d = Ask_And_Read(p, "軸組リストを読み込みますか？", Jiku_Filter, p.Last_Jiku_List_File,
                           "軸組リストを読み込めませんでした。");
     if (!d) return;
-    Save_Undo(p, 1);
+    step.before_write();
     float ver = Jiku_List_File_Version(d->line1);
     for (int k = 1; k <= 10; ++k) {
         const Row& row = d->rows[static_cast<std::size_t>(k)];
@@ -154,10 +155,11 @@ void Load_Jiku_List_File(Project& p) {
 }
 
 void Load_Yuka_List_File(Project& p) {
+    Edit_Step step(p);
     auto d = Ask_And_Read(p, "床リストを読み込みますか？", Yuka_Filter, p.Last_Yuka_List_File,
                           "床リストを読み込めませんでした。");
     if (!d) return;
-    Save_Undo(p, 1);
+    step.before_write();
     for (int k = 1; k <= 10; ++k) {
         const Row& row = d->rows[static_cast<std::size_t>(k)];
         for (int c = 1; c <= 3; ++c) p.Lists.Grid_F(k, c) = row.cells[static_cast<std::size_t>(c - 1)];

@@ -45,6 +45,7 @@ bool File_Save(Project& p, int ovr) {
 }
 
 void File_Load(Project& p, const Settings_Store& settings, const std::string& fm) {
+    Edit_Step step(p);
     if (p.Koushin_Flag == 1 &&
         p.Dialog->question("(注)更新されています。保存しますか？", "警告", false, Answer::Yes) == Answer::Yes)
         File_Save(p, p.Last_Project_File.empty() ? 0 : 1);
@@ -75,7 +76,7 @@ void File_Load(Project& p, const Settings_Store& settings, const std::string& fm
         return;
     }
 
-    Save_Undo(p, 1);
+    step.before_write();
     bool old_format = Apply_Project_File(p, settings, *data);
     p.Last_Project_File = path;
     // The background paths and offsets are kept as read; the drawings

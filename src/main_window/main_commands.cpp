@@ -19,8 +19,9 @@ Main_Command Toolbar_Command(std::string_view key) {
 }
 
 bool File_New(Project& p, const Settings_Store& s) {
+    Edit_Step step(p);
     if (p.Dialog->question(New_Question, New_Title, false, Answer::No) != Answer::Yes) return false;
-    Save_Undo(p, 1);
+    step.before_write();
     Init_Data(p, s);
     return true;
 }

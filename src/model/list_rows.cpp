@@ -110,11 +110,12 @@ void Swap_List_References(Project& p, List_Kind list, int a, int b) {
 }
 
 bool Delete_List_Row(Project& p, List_Kind list, int r) {
+    Edit_Step step(p);
     if (!Entry_Row(r)) return false;
     if (!Grid_Of(p, list)(r, 1).empty() &&
         p.Dialog->question("削除しますか？", Program_Title, false, Answer::Yes) != Answer::Yes)
         return false;
-    Save_Undo(p, 1);
+    step.before_write();
     for (int i = r; i <= 8; ++i) Take_Row(p, list, i, i + 1);
     Clear_Row(p, list, 9);
     Shift_List_References(p, list, r + 1, 32767, -1);
@@ -123,9 +124,10 @@ bool Delete_List_Row(Project& p, List_Kind list, int r) {
 }
 
 bool Insert_List_Row(Project& p, List_Kind list, int r) {
+    Edit_Step step(p);
     if (!Grid_Of(p, list)(9, 1).empty()) return false;
     if (!Entry_Row(r)) return false;
-    Save_Undo(p, 1);
+    step.before_write();
     for (int i = 9; i >= r + 1; --i) Take_Row(p, list, i, i - 1);
     Clear_Row(p, list, r);
     Shift_List_References(p, list, r, 32767, +1);
@@ -134,11 +136,12 @@ bool Insert_List_Row(Project& p, List_Kind list, int r) {
 }
 
 int Move_List_Row(Project& p, List_Kind list, int r, int index) {
+    Edit_Step step(p);
     if (index != 0 && index != 1) throw Index_Error("move button index out of range");
     if (!Entry_Row(r)) return r;
     const int t = index == 0 ? r - 1 : r + 1;
     if (!Entry_Row(t)) return r;
-    Save_Undo(p, 1);
+    step.before_write();
     const Row_Values was_r = Row_Of(p, list, r);
     Set_Tables(p, list, r, Row_Of(p, list, t));
     Set_Tables(p, list, t, was_r);

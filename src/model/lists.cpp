@@ -190,7 +190,8 @@ List_Highlight Highlight_Of(Project& p, List_Kind list) {
 }
 
 void Update_List_Input(Project& p, List_Kind list) {
-    Save_Undo(p, 1);
+    Edit_Step step(p);
+    step.before_write();
     if (list == List_Kind::Jiku) Refresh_Editors(p);
     else p.Notify->plan_changed();
     if (p.Ctl.Rt_Chk) Refresh_Kabe(p);

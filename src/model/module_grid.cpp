@@ -38,13 +38,14 @@ Cell_Write Write_Module_Cell(Project& p, int row, int col, const std::string& te
 }
 
 bool Bulk_Set_Module(Project& p) {
+    Edit_Step step(p);
     auto answer = p.Dialog->input_box("ﾓｼﾞｭｰﾙを指定してください", "全てのﾓｼﾞｭｰﾙを一括して設定します", "");
     const Single w = answer ? To_Single(Val(*answer)).value_or(INFINITY) : 0.0f;
     if (w < 400.0f || w > 2000.0f) {
         p.Dialog->message("入力エラーです", Program_Title);
         return false;
     }
-    Save_Undo(p, 1);
+    step.before_write();
     for (int i = 1; i <= 50; ++i) {
         Put(p, i, 1, w);
         Put(p, i, 2, w);
@@ -56,6 +57,7 @@ bool Bulk_Set_Module(Project& p) {
 
 int Replace_Module(Project& p, const std::string& find_text, const std::string& repl_text, bool x_ticked,
                    bool y_ticked) {
+    Edit_Step step(p);
     // Texts beyond the range of a Single read as infinite: no width equals
     // such a search, and such a replacement is refused below.
     const Single f = To_Single(Val(find_text)).value_or(INFINITY);
@@ -73,7 +75,7 @@ int Replace_Module(Project& p, const std::string& find_text, const std::string& 
         if (!(col == 1 ? x_ticked : y_ticked)) continue;
         for (int i = 1; i <= 50; ++i) {
             if (Width(p, i, col) != f) continue;
-            if (n == 0) Save_Undo(p, 1);
+            step.before_write();
             Put(p, i, col, r);
             ++n;
         }

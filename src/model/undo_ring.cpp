@@ -1,5 +1,7 @@
 #include "model/undo_ring.h"
 
+#include <type_traits>
+
 #include "files/file_items.h"
 #include "base/numbers.h"
 #include "model/overview.h"
@@ -55,94 +57,96 @@ void Copy_Rooms(To& to, const From& from) {
     }
 }
 
-void Store(const Project& p, Undo_Snapshot& s) {
-    s.Cur_Floor = p.Cur_Floor;
-    for (int i = 1; i <= 10; ++i) {
-        s.Jiku_Name(i) = p.Jiku_Name(i);
-        s.Jiku_Type(i) = p.Jiku_Type(i);
-        s.Kabe_Bairitu(i) = p.Kabe_Bairitu(i);
-    }
-    for (int i = 1; i <= 10; ++i) {
-        s.Yuka_Type_Name(i) = p.Yuka_Type_Name(i);
-        s.Yuka_Type_Weight(i) = p.Yuka_Type_Weight(i);
-        s.Yuka_Type_Height(i) = p.Yuka_Type_Height(i);
-    }
-    Copy_Rooms(s, p);
-    s.Moju_X = p.Moju_X;
-    s.Moju_Y = p.Moju_Y;
-    Copy_Plan(s, p);
-    const Tatemono_Gaiyou& g = p.Gaiyou;
-    s.Title_Jimusyo = g.Title_Jimusyo;
-    s.Title_Sekkeisya = g.Title_Sekkeisya;
-    s.Title = g.Title;
-    s.Floor_Count = p.Floor_Count;
-    s.MJ_Count = g.MJ_Count;
-    s.YukaMenseki = g.YukaMenseki;
-    s.JisinKeisuu = g.JisinKeisuu;
-    s.MitukeMenseki = g.MitukeMenseki;
-    s.HuuatuKeisuu = g.HuuatuKeisuu;
-    s.ZoonMenkeki = g.ZoonMenkeki;
-    s.ZoonKeisuu = g.ZoonKeisuu;
-    s.MonookiMenkeki = g.MonookiMenkeki;
+// What a snapshot holds, once, in the order a restore writes it back: for
+// each member of Undo_Snapshot the visitor gets the project's member and the
+// snapshot's. Store and Restore below are the two visitors.
+template <typename P, typename S, typename Visitor>
+void For_Each_Snapshot_Field(P& p, S& s, Visitor&& v) {
+    v.value(p.Cur_Floor, s.Cur_Floor);
+    // Wall list and floor list rows 1..10 with their grid cells (column,
+    // decimals of the cell's text; -1 a text cell); not their colours.
+    v.list_row(p.Jiku_Name, s.Jiku_Name, p.Lists.Grid_J, 1, -1);
+    v.list_row(p.Jiku_Type, s.Jiku_Type, p.Lists.Grid_J, 2, 0);
+    v.list_row(p.Kabe_Bairitu, s.Kabe_Bairitu, p.Lists.Grid_J, 3, 1);
+    v.list_row(p.Yuka_Type_Name, s.Yuka_Type_Name, p.Lists.Grid_F, 1, -1);
+    v.list_row(p.Yuka_Type_Weight, s.Yuka_Type_Weight, p.Lists.Grid_F, 2, 0);
+    v.list_row(p.Yuka_Type_Height, s.Yuka_Type_Height, p.Lists.Grid_F, 3, 1);
+    v.rooms(p, s);
+    v.module_widths(p.Moju_X, s.Moju_X, 1);
+    v.module_widths(p.Moju_Y, s.Moju_Y, 2);
+    v.plan(p, s);
+    v.text(Overview_Box::Title_Jimusyo, p.Gaiyou.Title_Jimusyo, s.Title_Jimusyo);
+    v.text(Overview_Box::Title_Sekkeisya, p.Gaiyou.Title_Sekkeisya, s.Title_Sekkeisya);
+    v.text(Overview_Box::Title, p.Gaiyou.Title, s.Title);
+    // The storey count before the boxes, so that what the storey option's
+    // roof presets fill in is overwritten by the texts restored.
+    v.storeys(p.Floor_Count, s.Floor_Count);
+    v.text(Overview_Box::MJ_Count, p.Gaiyou.MJ_Count, s.MJ_Count);
+    v.text(Overview_Box::YukaMenseki, p.Gaiyou.YukaMenseki, s.YukaMenseki);
+    v.text(Overview_Box::JisinKeisuu, p.Gaiyou.JisinKeisuu, s.JisinKeisuu);
+    v.text(Overview_Box::MitukeMenseki, p.Gaiyou.MitukeMenseki, s.MitukeMenseki);
+    v.text(Overview_Box::HuuatuKeisuu, p.Gaiyou.HuuatuKeisuu, s.HuuatuKeisuu);
+    v.text(Overview_Box::ZoonMenkeki, p.Gaiyou.ZoonMenkeki, s.ZoonMenkeki);
+    v.text(Overview_Box::ZoonKeisuu, p.Gaiyou.ZoonKeisuu, s.ZoonKeisuu);
+    v.text(Overview_Box::MonookiMenkeki, p.Gaiyou.MonookiMenkeki, s.MonookiMenkeki);
 }
 
-template <typename T>
-void Set_Boxes(Project& p, Overview_Box box, const T& texts) {
-    for (int k = 0; k < static_cast<int>(T::count); ++k) Set_Overview_Text(p, box, k, texts(k));
-}
+// Project into snapshot: plain copies.
+struct Store {
+    template <typename T>
+    void value(const T& from, T& to) { to = from; }
+    template <typename T, typename Grid>
+    void list_row(const T& from, T& to, const Grid&, int, int) {
+        for (int i = 1; i <= 10; ++i) to(i) = from(i);
+    }
+    void rooms(const Project& p, Undo_Snapshot& s) { Copy_Rooms(s, p); }
+    template <typename T>
+    void module_widths(const T& from, T& to, int) { to = from; }
+    void plan(const Project& p, Undo_Snapshot& s) { Copy_Plan(s, p); }
+    template <typename T>
+    void text(Overview_Box, const T& from, T& to) { to = from; }
+    void storeys(const Integer& from, std::int16_t& to) { to = from; }
+};
 
-void Restore(Project& p, const Undo_Snapshot& s) {
-    p.Cur_Floor = s.Cur_Floor;
-    for (int i = 1; i <= 10; ++i) {
-        p.Jiku_Name(i) = s.Jiku_Name(i);
-        p.Lists.Grid_J(i, 1) = s.Jiku_Name(i);
-        p.Jiku_Type(i) = s.Jiku_Type(i);
-        p.Lists.Grid_J(i, 2) = Format_Value(s.Jiku_Type(i), 0, 1);
-        p.Kabe_Bairitu(i) = s.Kabe_Bairitu(i);
-        p.Lists.Grid_J(i, 3) = Format_Value(s.Kabe_Bairitu(i), 1, 1);
+// Snapshot into project: the list and module grid cells follow their values,
+// and the overview texts and the storey option go through their change rules.
+struct Restore {
+    Project& p;
+    template <typename T>
+    void value(T& to, const T& from) { to = from; }
+    template <typename T, typename Grid>
+    void list_row(T& to, const T& from, Grid& grid, int col, int decimals) {
+        for (int i = 1; i <= 10; ++i) {
+            to(i) = from(i);
+            if constexpr (std::is_same_v<typename T::value_type, std::string>) grid(i, col) = from(i);
+            else grid(i, col) = Format_Value(from(i), decimals, 1);
+        }
     }
-    for (int i = 1; i <= 10; ++i) {
-        p.Yuka_Type_Name(i) = s.Yuka_Type_Name(i);
-        p.Lists.Grid_F(i, 1) = s.Yuka_Type_Name(i);
-        p.Yuka_Type_Weight(i) = s.Yuka_Type_Weight(i);
-        p.Lists.Grid_F(i, 2) = Format_Value(s.Yuka_Type_Weight(i), 0, 1);
-        p.Yuka_Type_Height(i) = s.Yuka_Type_Height(i);
-        p.Lists.Grid_F(i, 3) = Format_Value(s.Yuka_Type_Height(i), 1, 1);
+    void rooms(Project& to, const Undo_Snapshot& s) { Copy_Rooms(to, s); }
+    template <typename T>
+    void module_widths(T& to, const T& from, int col) {
+        to = from;
+        for (int r = 1; r <= 50; ++r) p.Lists.Grid1(r, col) = Plain_Single(to(r));
     }
-    Copy_Rooms(p, s);
-    p.Moju_X = s.Moju_X;
-    p.Moju_Y = s.Moju_Y;
-    for (int r = 1; r <= 50; ++r) {
-        p.Lists.Grid1(r, 1) = Plain_Single(p.Moju_X(r));
-        p.Lists.Grid1(r, 2) = Plain_Single(p.Moju_Y(r));
+    void plan(Project& to, const Undo_Snapshot& s) { Copy_Plan(to, s); }
+    void text(Overview_Box box, const std::string&, const std::string& from) { Set_Overview_Text(p, box, 0, from); }
+    template <typename T>
+    void text(Overview_Box box, const T&, const T& from) {
+        for (int k = 0; k < static_cast<int>(T::count); ++k) Set_Overview_Text(p, box, k, from(k));
     }
-    Copy_Plan(p, s);
-    Set_Overview_Text(p, Overview_Box::Title_Jimusyo, 0, s.Title_Jimusyo);
-    Set_Overview_Text(p, Overview_Box::Title_Sekkeisya, 0, s.Title_Sekkeisya);
-    Set_Overview_Text(p, Overview_Box::Title, 0, s.Title);
-    // A snapshot taken before any storey count was set holds 0: one storey.
-    p.Floor_Count = s.Floor_Count >= 2 ? 2 : 1;
-    Set_KAI_Opt(p, p.Floor_Count - 1);
-    // The boxes after the storey option, so that what its roof presets
-    // filled in is overwritten by the texts restored.
-    Set_Boxes(p, Overview_Box::MJ_Count, s.MJ_Count);
-    Set_Boxes(p, Overview_Box::YukaMenseki, s.YukaMenseki);
-    Set_Boxes(p, Overview_Box::JisinKeisuu, s.JisinKeisuu);
-    Set_Boxes(p, Overview_Box::MitukeMenseki, s.MitukeMenseki);
-    Set_Overview_Text(p, Overview_Box::HuuatuKeisuu, 0, s.HuuatuKeisuu);
-    Set_Boxes(p, Overview_Box::ZoonMenkeki, s.ZoonMenkeki);
-    Set_Boxes(p, Overview_Box::ZoonKeisuu, s.ZoonKeisuu);
-    Set_Boxes(p, Overview_Box::MonookiMenkeki, s.MonookiMenkeki);
-    p.Notify->lists_changed();
-    Refresh_Editors(p);
-}
+    void storeys(Integer& to, const std::int16_t& from) {
+        // A snapshot taken before any storey count was set holds 0: one storey.
+        to = from >= 2 ? 2 : 1;
+        Set_KAI_Opt(p, to - 1);
+    }
+};
 
 }  // namespace
 
 void Save_Undo(Project& p, int step) {
     Undo_Ring& u = p.Undo;
     p.Koushin_Flag = 1;
-    Store(p, u.Slot(u.Undo_Cur));
+    For_Each_Snapshot_Field(p, u.Slot(u.Undo_Cur), Store{});
     u.Undo_Cur = Wrap(u.Undo_Cur + step);
     u.Undo_Newest = u.Undo_Cur;
     if (u.Undo_Oldest == u.Undo_Cur) u.Undo_Oldest = Wrap(u.Undo_Cur + 1);
@@ -165,7 +169,9 @@ void Undo_Redo(Project& p, int step) {
     // can come back to it.
     if (u.Undo_Cur == u.Undo_Newest) Save_Undo(p, 0);
     u.Undo_Cur = Wrap(u.Undo_Cur + (step < 0 ? -1 : 1));
-    Restore(p, u.Slot(u.Undo_Cur));
+    For_Each_Snapshot_Field(p, u.Slot(u.Undo_Cur), Restore{p});
+    p.Notify->lists_changed();
+    Refresh_Editors(p);
 }
 
 }  // namespace tarvelo

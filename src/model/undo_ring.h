@@ -1,8 +1,8 @@
 #pragma once
 // The undo ring: eleven snapshots of the building and the overview texts,
-// which give ten steps of undo. Every editing command calls Save_Undo(p, 1)
-// before it changes anything; the menu's undo and redo call Undo_Redo(p, -1)
-// and Undo_Redo(p, +1).
+// which give ten steps of undo. Every editing command opens an Edit_Step,
+// which takes one snapshot before the command's first write; the menu's undo
+// and redo call Undo_Redo(p, -1) and Undo_Redo(p, +1).
 
 #include <cstdint>
 #include <string>
@@ -38,6 +38,8 @@ struct Undo_Snapshot {
     Table<std::string, Upto<3>> MitukeMenseki;
     std::string HuuatuKeisuu;
     Table<std::string, Upto<7>> ZoonMenkeki, ZoonKeisuu, MonookiMenkeki;
+
+    friend bool operator==(const Undo_Snapshot&, const Undo_Snapshot&) = default;
 };
 
 struct Undo_Ring {
@@ -54,5 +56,28 @@ void Save_Undo(Project& p, int step);
 // reached, with the limit messages "これ以上アンドゥできません！" and
 // "これ以上リドゥできません！".
 void Undo_Redo(Project& p, int step);
+
+// One editing command's undo step: the snapshot is taken once per command,
+// just before its first write. A command opens the step where it starts and
+// calls before_write() before each change; checks that refuse the command
+// before any write leave the ring untouched.
+class Edit_Step {
+public:
+    explicit Edit_Step(Project& p) : p_(p) {}
+    Edit_Step(const Edit_Step&) = delete;
+    Edit_Step& operator=(const Edit_Step&) = delete;
+
+    // Takes the snapshot (Save_Undo(p, 1)) the first time only.
+    void before_write() {
+        if (taken_) return;
+        taken_ = true;
+        Save_Undo(p_, 1);
+    }
+    bool taken() const { return taken_; }
+
+private:
+    Project& p_;
+    bool taken_ = false;
+};
 
 }  // namespace tarvelo

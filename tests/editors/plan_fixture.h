@@ -1,6 +1,6 @@
 #pragma once
 // The plan editor on recording surfaces: a window of fixed size whose three
-// drawing surfaces record every call, window hooks that log what the editor
+// drawing surfaces record every call, doors of the core that log what the editor
 // asked, and a small two-storey building.
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/overview.h"
+#include "files/file_items.h"
 #include "model/undo_ring.h"
 #include "support/new_project.h"
 #include "support/recording_hooks.h"
@@ -167,4 +168,144 @@ TEST(Undo_Ring, ASnapshotOfNoStoreyCountRestoresOneStorey) {
     Undo_Redo(*p, -1);
     EXPECT_EQ(p->Floor_Count, 1);
     EXPECT_EQ(p->Ctl.KAI_Opt, 0);
+}
+
+namespace {
+
+// Every member an undo snapshot holds, set from seed k (1 or 2) at the ends
+// of its index range; Check_Every_Field reads them all back.
+void Fill_Every_Field(Project& p, int k) {
+    const auto n = [k](int base) { return static_cast<Integer>(base + k); };
+    const std::string t = "#" + std::to_string(k);
+    p.Cur_Floor = static_cast<Integer>(k - 1);
+    for (int i : {1, 10}) {
+        p.Jiku_Name(i) = "壁" + t;
+        p.Jiku_Type(i) = n(i);
+        p.Kabe_Bairitu(i) = 0.5f * static_cast<float>(k);
+        p.Yuka_Type_Name(i) = "床" + t;
+        p.Yuka_Type_Weight(i) = 100.0f * static_cast<float>(k);
+        p.Yuka_Type_Height(i) = 2.5f + static_cast<float>(k);
+    }
+    for (int fl = 0; fl <= 1; ++fl) {
+        p.Room_Count(fl) = n(3);
+        const int r = p.Room_Count(fl) - 1;
+        p.Room_Name(fl, r) = "部屋" + t;
+        p.Room_Type(fl, r) = n(1);
+        p.Room_X1(fl, r) = n(2);
+        p.Room_Y1(fl, r) = n(3);
+        p.Room_X2(fl, r) = n(4);
+        p.Room_Y2(fl, r) = n(5);
+        p.Gaiku_N(fl) = n(4);
+        p.Gaiku_X(fl, 50) = n(6);
+        p.Gaiku_Y(fl, 50) = n(7);
+        p.Kabe(fl, 1, 50, 50) = n(1);
+        p.Kabe(fl, 0, 0, 0) = n(2);
+        p.Hashira(fl, 50, 50) = n(0);
+    }
+    p.Moju_X(50) = 900.0f + static_cast<float>(k);
+    p.Moju_Y(1) = 800.0f + static_cast<float>(k);
+    p.Floor_Count = static_cast<Integer>(3 - k);
+    Tatemono_Gaiyou& g = p.Gaiyou;
+    g.Title = "題" + t;
+    g.Title_Jimusyo = "事務所" + t;
+    g.Title_Sekkeisya = "設計者" + t;
+    g.MJ_Count(1) = std::to_string(10 + k);
+    g.YukaMenseki(1) = "5" + t;
+    g.JisinKeisuu(1) = "0.2" + t;
+    g.MitukeMenseki(3) = "7" + t;
+    g.HuuatuKeisuu = "50" + t;
+    g.ZoonMenkeki(7) = "8" + t;
+    g.ZoonKeisuu(7) = "9" + t;
+    g.MonookiMenkeki(7) = "1" + t;
+}
+
+void Check_Every_Field(const Project& p, int k) {
+    SCOPED_TRACE("seed " + std::to_string(k));
+    const auto n = [k](int base) { return static_cast<Integer>(base + k); };
+    const std::string t = "#" + std::to_string(k);
+    EXPECT_EQ(p.Cur_Floor, k - 1);
+    for (int i : {1, 10}) {
+        EXPECT_EQ(p.Jiku_Name(i), "壁" + t);
+        EXPECT_EQ(p.Jiku_Type(i), n(i));
+        EXPECT_EQ(p.Kabe_Bairitu(i), 0.5f * static_cast<float>(k));
+        EXPECT_EQ(p.Yuka_Type_Name(i), "床" + t);
+        EXPECT_EQ(p.Yuka_Type_Weight(i), 100.0f * static_cast<float>(k));
+        EXPECT_EQ(p.Yuka_Type_Height(i), 2.5f + static_cast<float>(k));
+        // The list cells follow the values.
+        EXPECT_EQ(p.Lists.Grid_J(i, 1), "壁" + t);
+        EXPECT_EQ(p.Lists.Grid_F(i, 1), "床" + t);
+    }
+    for (int fl = 0; fl <= 1; ++fl) {
+        EXPECT_EQ(p.Room_Count(fl), n(3));
+        const int r = p.Room_Count(fl) - 1;
+        EXPECT_EQ(p.Room_Name(fl, r), "部屋" + t);
+        EXPECT_EQ(p.Room_Type(fl, r), n(1));
+        EXPECT_EQ(p.Room_X1(fl, r), n(2));
+        EXPECT_EQ(p.Room_Y1(fl, r), n(3));
+        EXPECT_EQ(p.Room_X2(fl, r), n(4));
+        EXPECT_EQ(p.Room_Y2(fl, r), n(5));
+        EXPECT_EQ(p.Gaiku_N(fl), n(4));
+        EXPECT_EQ(p.Gaiku_X(fl, 50), n(6));
+        EXPECT_EQ(p.Gaiku_Y(fl, 50), n(7));
+        EXPECT_EQ(p.Kabe(fl, 1, 50, 50), n(1));
+        EXPECT_EQ(p.Kabe(fl, 0, 0, 0), n(2));
+        EXPECT_EQ(p.Hashira(fl, 50, 50), n(0));
+    }
+    EXPECT_EQ(p.Moju_X(50), 900.0f + static_cast<float>(k));
+    EXPECT_EQ(p.Moju_Y(1), 800.0f + static_cast<float>(k));
+    EXPECT_EQ(p.Lists.Grid1(50, 1), Plain_Single(p.Moju_X(50)));
+    EXPECT_EQ(p.Floor_Count, 3 - k);
+    const Tatemono_Gaiyou& g = p.Gaiyou;
+    EXPECT_EQ(g.Title, "題" + t);
+    EXPECT_EQ(g.Title_Jimusyo, "事務所" + t);
+    EXPECT_EQ(g.Title_Sekkeisya, "設計者" + t);
+    EXPECT_EQ(g.MJ_Count(1), std::to_string(10 + k));
+    EXPECT_EQ(g.YukaMenseki(1), "5" + t);
+    EXPECT_EQ(g.JisinKeisuu(1), "0.2" + t);
+    EXPECT_EQ(g.MitukeMenseki(3), "7" + t);
+    EXPECT_EQ(g.HuuatuKeisuu, "50" + t);
+    EXPECT_EQ(g.ZoonMenkeki(7), "8" + t);
+    EXPECT_EQ(g.ZoonKeisuu(7), "9" + t);
+    EXPECT_EQ(g.MonookiMenkeki(7), "1" + t);
+}
+
+}  // namespace
+
+TEST(Undo_Ring, EverySnapshotFieldComesBackOnUndoAndRedo) {
+    Ring r;
+    Project& p = *r.p;
+    Fill_Every_Field(p, 1);
+    Save_Undo(p, 1);
+    const Undo_Snapshot stored = p.Undo.Slot(0);
+    Fill_Every_Field(p, 2);
+    Undo_Redo(p, -1);
+    Check_Every_Field(p, 1);
+    Undo_Redo(p, +1);
+    Check_Every_Field(p, 2);
+    Undo_Redo(p, -1);
+    Check_Every_Field(p, 1);
+    // Storing the restored state gives the same snapshot again.
+    Save_Undo(p, 0);
+    EXPECT_TRUE(p.Undo.Slot(0) == stored);
+}
+
+TEST(Undo_Ring, AnEditStepTakesOneSnapshotBeforeItsFirstWrite) {
+    Ring r;
+    Project& p = *r.p;
+    p.Koushin_Flag = 0;
+    {
+        Edit_Step step(p);
+        EXPECT_EQ(p.Undo.Undo_Cur, 0);  // nothing taken until a write comes
+        EXPECT_EQ(p.Koushin_Flag, 0);
+        step.before_write();
+        p.Kabe(0, 0, 1, 1) = 1;
+        step.before_write();
+        p.Kabe(0, 0, 1, 2) = 1;
+        EXPECT_TRUE(step.taken());
+    }
+    EXPECT_EQ(p.Undo.Undo_Cur, 1);
+    EXPECT_EQ(p.Koushin_Flag, 1);
+    Undo_Redo(p, -1);
+    EXPECT_EQ(p.Kabe(0, 0, 1, 1), 0);
+    EXPECT_EQ(p.Kabe(0, 0, 1, 2), 0);
 }
