@@ -120,8 +120,9 @@ bool Can_Split_Span(const Project& p, int dir, int h) {
 }
 
 bool Split_Span(Project& p, int dir, int h, Single U, Single w) {
+    Edit_Step step(p);
     if (!Can_Split_Span(p, dir, h)) return false;
-    Save_Undo(p, 1);
+    step.before_write();
     Shift_Grid_Lines(p, dir, h, 1);
     // The walls along the divided span lie on both halves.
     for (int fl = 0; fl <= 1; ++fl)
@@ -136,7 +137,8 @@ bool Split_Span(Project& p, int dir, int h, Single U, Single w) {
 void Delete_Span(Project& p, int dir, int h, bool snapshot) {
     Check_Dir(dir);
     if (h < 1 || h > 51) throw Index_Error("span out of range");
-    if (snapshot) Save_Undo(p, 1);
+    Edit_Step step(p);
+    if (snapshot) step.before_write();
     // The joined line keeps the larger column code of the two lines.
     Table<Integer, Upto<1>, Upto<50>> joined;
     if (h <= 50)
@@ -153,8 +155,9 @@ void Delete_Span(Project& p, int dir, int h, bool snapshot) {
 
 bool Merge_Spans(Project& p, int dir, int L) {
     Check_Dir(dir);
+    Edit_Step step(p);
     if (L <= 0 || L == Count_Of(p, dir) || L >= 50) return false;
-    Save_Undo(p, 1);
+    step.before_write();
     Set_Grid_Width(p, dir, L, Grid_Width(p, dir, L) + Grid_Width(p, dir, L + 1));
     Delete_Span(p, dir, L + 1, false);
     return true;
@@ -162,7 +165,8 @@ bool Merge_Spans(Project& p, int dir, int L) {
 
 void Change_Span(Project& p, int dir, int h, Single v) {
     Check_Dir(dir);
-    Save_Undo(p, 1);
+    Edit_Step step(p);
+    step.before_write();
     Set_Grid_Width(p, dir, h, v);
     p.Notify->module_grid_changed();
 }
