@@ -9,30 +9,33 @@ namespace tarvelo {
 namespace {
 
 constexpr int Last_Line = 50;
+// The wall tables reach one index further across.
+constexpr int Last_Wall = Last_Line + 1;
 
 void Move_Line(Project& p, int dir, int from, int to) {
     for (int fl = 0; fl <= 1; ++fl) {
         for (int q = 0; q <= Last_Line; ++q) Grid_Column(p, fl, dir, to, q) = Grid_Column(p, fl, dir, from, q);
-        for (int q = 0; q <= Last_Line + 1; ++q) Grid_Wall_Across(p, fl, dir, to, q) = Grid_Wall_Across(p, fl, dir, from, q);
+        for (int q = 0; q <= Last_Wall; ++q)
+            Grid_Wall_Across(p, fl, dir, to, q) = Grid_Wall_Across(p, fl, dir, from, q);
     }
 }
 
 void Clear_Line(Project& p, int dir, int i) {
     for (int fl = 0; fl <= 1; ++fl) {
         for (int q = 0; q <= Last_Line; ++q) Grid_Column(p, fl, dir, i, q) = 0;
-        for (int q = 0; q <= Last_Line + 1; ++q) Grid_Wall_Across(p, fl, dir, i, q) = 0;
+        for (int q = 0; q <= Last_Wall; ++q) Grid_Wall_Across(p, fl, dir, i, q) = 0;
     }
 }
 
 void Move_Span(Project& p, int dir, int from, int to) {
     for (int fl = 0; fl <= 1; ++fl)
-        for (int q = 0; q <= Last_Line + 1; ++q) Grid_Wall_Along(p, fl, dir, to, q) = Grid_Wall_Along(p, fl, dir, from, q);
+        for (int q = 0; q <= Last_Wall; ++q) Grid_Wall_Along(p, fl, dir, to, q) = Grid_Wall_Along(p, fl, dir, from, q);
     Set_Grid_Width(p, dir, to, Grid_Width(p, dir, from));
 }
 
 void Clear_Span(Project& p, int dir, int s) {
     for (int fl = 0; fl <= 1; ++fl)
-        for (int q = 0; q <= Last_Line + 1; ++q) Grid_Wall_Along(p, fl, dir, s, q) = 0;
+        for (int q = 0; q <= Last_Wall; ++q) Grid_Wall_Along(p, fl, dir, s, q) = 0;
 }
 
 // Calls f(index) for every outer-zone vertex and room corner index of axis dir.

@@ -42,10 +42,9 @@ bool Divide_Input(Project& p, int dir, int h) {
     }
     const Single v = Grid_Width(p, dir, h);
     const std::string side = dir == 0 ? "左" : "下";
-    const std::string answer =
-        p.Dialog->input_box("分割長さ(" + side + "側)の入力 = L\r\n任意指定 = L1,L2", "元長さ=" + Shown_Single(v) + "からの分割",
-                        Shown_Single(v / 2.0f))
-            .value_or("");
+    const std::string prompt = "分割長さ(" + side + "側)の入力 = L\r\n任意指定 = L1,L2";
+    const std::string title = "元長さ=" + Shown_Single(v) + "からの分割";
+    const std::string answer = p.Dialog->input_box(prompt, title, Shown_Single(v / 2.0f)).value_or("");
     const std::optional<Division> d = Read_Division(answer, v);
     if (!d) return false;
     Split_Span(p, dir, h, d->U, d->w);
@@ -58,9 +57,8 @@ bool Change_Input(Project& p, int dir, int h) {
     const std::string a = dir == 0 ? "X" : "Y";
     std::string shown = Shown_Single(Grid_Width(p, dir, h));
     for (;;) {
-        const std::string answer =
-            p.Dialog->input_box(a + std::to_string(h - 1) + "-" + a + std::to_string(h) + " = " + shown, "モジュール変更", shown)
-                .value_or("");
+        const std::string prompt = a + std::to_string(h - 1) + "-" + a + std::to_string(h) + " = " + shown;
+        const std::string answer = p.Dialog->input_box(prompt, "モジュール変更", shown).value_or("");
         if (answer.empty()) return false;
         const double typed = Val(answer);
         const std::optional<Single> v = To_Single(typed);
