@@ -160,3 +160,26 @@ TEST(EditMoju, PointerOverThePlanInModeNineShowsTheDistance) {
     EXPECT_EQ(p.Moju_Ctl.Label1(4), "2,730");
     EXPECT_EQ(p.Moju_Ctl.Label1(5), "2,730");
 }
+
+TEST(EditMoju, LeftClickInModeNinePlacesALineOnThePlan) {
+    Plan_Fixture fx;
+    Project& p = fx.p;
+    Memory_Settings settings;
+    Edit_Screen es(p, settings);
+    es.show();
+    es.Form_Resize();
+    QApplication::processEvents();
+    p.Edit.Edit_Mode = 9;
+    Set_Moju_Text(p, 0, "300");
+    Surface& s = es.bord();
+    const QPointF at(s.to_device_x(p.Grid_X(2)), s.to_device_y(Flip_Y(p, p.Grid_Y(1))));
+    es.Bord().finish();
+    QMouseEvent press(QEvent::MouseButtonPress, at, es.Bord().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&es.Bord(), &press);
+    // The redraw after the click lays the grid out again with the new line.
+    EXPECT_EQ(p.Grid_NX, 5);
+    EXPECT_EQ(p.Grid_X(3) - p.Grid_X(2), 300.0f);
+    EXPECT_EQ(p.Grid_X(4) - p.Grid_X(3), 610.0f);
+    EXPECT_EQ(p.Hashira(0, 5, 0), 1);  // the corner column of old line 4
+}
