@@ -6,6 +6,7 @@
 
 #include "base/attempt.h"
 #include "calc/geometry.h"
+#include "editors/module_edit.h"
 #include "editors/plan_links.h"
 #include "editors/wall_runs.h"
 #include "model/undo_ring.h"
@@ -149,17 +150,19 @@ bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
     const int mode = Effective_Mode(p.Edit.Edit_Mode, c.button, c.shift);
     // A failure ends the action where it stands; what it wrote stays and the
     // common refresh follows.
+    bool refresh = true;
     Attempt([&] {
         switch (mode) {
             case 0: Column_Input(p, c); break;
             case 1: case 20: case 22: Wall_Input(p, c, mode); break;
             case 21: case 23: Two_Point_Madori(p, c, mode); break;
-            // The outer zone, module-grid, background and room actions join
-            // here with their inputs; until then they only refresh.
+            case 3: case 4: case 5: case 7: case 8: case 9: refresh = Module_Input(p, c, mode); break;
+            // The outer zone, background and room actions join here with
+            // their inputs; until then they only refresh.
             default: break;
         }
     });
-    return true;
+    return refresh;
 }
 
 }  // namespace tarvelo

@@ -81,6 +81,26 @@ struct Elevation_Controls {
     std::string Text1 = "0";      // number of the grid line
 };
 
+// Controls of the module-coordinate palette that the plan editor reads and
+// sets: the measuring origin, the pointer readout and the division distances
+// of input mode 9. They stay as the user left them until the program ends.
+struct Moju_Palette_Controls {
+    Integer HScroll1 = 0;               // X origin line, 0..40
+    Integer VScroll1 = 0;               // Y origin line, 0..40
+    Table<bool, Upto<1>> Check1;        // "DX", "DY" ticked
+    Table<std::string, Upto<1>> Text1;  // division distances in mm
+    // 0, 1 the origin lines; 2, 3 the grid point under the pointer; 4, 5 its
+    // distances from the origin lines.
+    Table<std::string, Upto<5>> Label1;
+
+    Moju_Palette_Controls() {
+        Text1(0) = Text1(1) = "455";
+        Label1(0) = Label1(2) = "X0";
+        Label1(1) = Label1(3) = "Y0";
+        Label1(4) = Label1(5) = "0";
+    }
+};
+
 // Panel texts of the two editors' status bars, panels counted from 1.
 // The core writes them; the windows show them.
 struct Editor_Status {
@@ -197,6 +217,7 @@ struct Project {
     Main_Controls Ctl;
     List_Grids Lists;
     Elevation_Controls Jiku_Ctl;
+    Moju_Palette_Controls Moju_Ctl;
     Editor_Status Status;
 
     // --- editing session and windows' state ------------------------------------

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 
 #include "editors/edit_mode.h"
+#include "editors/module_palette.h"
 #include "editors/plan_input.h"
 #include "platform/window_geometry.h"
 
@@ -80,6 +81,13 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
         editor_.Bord_MouseDown(Mouse_Button_Bits(e), Mouse_Key_Bits(e), x, y);
         bord_->finish();
         Show_Status();
+    };
+    // The pointer readout of the module-coordinate palette.
+    bord_->setMouseTracking(true);
+    bord_->on_move = [this](QMouseEvent* e) {
+        if (p_.Edit.Edit_Mode != 9) return;
+        Surface& s = bord_->surface();
+        Moju_Readout(p_, s.to_user_x(e->position().x()), s.to_user_y(e->position().y()));
     };
     pic_x_->on_press = [this](QMouseEvent* e) {
         editor_.Pic_X_MouseDown(pic_x_->surface().to_user_x(e->position().x()));

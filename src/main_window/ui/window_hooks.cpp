@@ -112,6 +112,10 @@ void Window_Hooks::show_moju_palette(bool show) {
     else windows_.edit_moju.hide();
 }
 
+void Window_Hooks::moju_palette_changed() {
+    if (Edit_Moju* w = windows_.edit_moju.loaded()) w->Show_Values();
+}
+
 void Window_Hooks::show_copy_data(bool show) {
     if (show) windows_.copy_data.show();
     else windows_.copy_data.hide();

@@ -44,6 +44,7 @@ public:
     void status_changed() override;
     void storey_count_changed(int count) override;
     void elevation_line_changed() override;
+    void moju_palette_changed() override;
 
     // --- orders ----------------------------------------------------------------
     void unload_check_window() override;
