@@ -46,5 +46,8 @@ std::string Format_Pattern_Double(double value, std::string_view pattern);
 // significant digits, no thousands separator, and one blank in front where a
 // negative number has its sign ("910" gives " 910", -2.5 gives "-2.5").
 std::string Str_Value(float value);
+// A Single joined to a text: the same shortest text without the blank in
+// front of a positive number (9.94 gives "9.94").
+std::string Text_Value(float value);
 
 }  // namespace tarvelo

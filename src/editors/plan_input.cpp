@@ -7,6 +7,8 @@
 #include "base/attempt.h"
 #include "calc/geometry.h"
 #include "editors/plan_links.h"
+#include "editors/room_input.h"
+#include "editors/zone_input.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {
@@ -167,6 +169,13 @@ void Two_Point_Madori(Project& p, const Plan_Click& c, int mode) {
     p.Edit.Pt2_Set = 0;
 }
 
+// Mode 10: the background follows the pointer from here until the release.
+void Start_Haikei_Drag(Project& p, const Plan_Click& c) {
+    p.Edit.Haikei_Drag = 1;
+    p.Edit.Haikei_Drag_X = c.x;
+    p.Edit.Haikei_Drag_Y = c.y;
+}
+
 void Wall_Input(Project& p, const Plan_Click& c, int mode) {
     const int k = p.Edit.Kabe_Inp_Method * 10 + c.button;
     if ((k >= 0 && k <= 9) || (k >= 12 && k <= 14))
@@ -201,17 +210,21 @@ bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
     const int mode = Effective_Mode(p.Edit.Edit_Mode, c.button, c.shift);
     // A failure ends the action where it stands; what it wrote stays and the
     // common refresh follows.
+    bool refresh = true;
     Attempt([&] {
         switch (mode) {
             case 0: Column_Input(p, c); break;
             case 1: case 20: case 22: Wall_Input(p, c, mode); break;
             case 21: case 23: Two_Point_Madori(p, c, mode); break;
-            // The outer zone, module-grid, background and room actions join
-            // here with their inputs; until then they only refresh.
+            case 2: refresh = Gaiku_Hand_Input(p, c); break;
+            case 10: Start_Haikei_Drag(p, c); break;
+            case 24: refresh = Room_Input(p, c); break;
+            // The module-grid actions join here with their inputs; until
+            // then they only refresh.
             default: break;
         }
     });
-    return true;
+    return refresh;
 }
 
 }  // namespace tarvelo

@@ -60,4 +60,14 @@ void Plan_Canvas::mouseMoveEvent(QMouseEvent* e) {
     if (on_move) on_move(e);
 }
 
+void Plan_Canvas::keyPressEvent(QKeyEvent* e) {
+    if (on_key_press) on_key_press(e);
+    else QWidget::keyPressEvent(e);
+}
+
+void Plan_Canvas::keyReleaseEvent(QKeyEvent* e) {
+    if (on_key_release) on_key_release(e);
+    else QWidget::keyReleaseEvent(e);
+}
+
 }  // namespace tarvelo

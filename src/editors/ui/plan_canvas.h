@@ -32,12 +32,18 @@ public:
     std::function<void(QMouseEvent*)> on_press;
     std::function<void(QMouseEvent*)> on_release;
     std::function<void(QMouseEvent*)> on_move;
+    // Keys while the canvas has the focus; without a handler a key goes on
+    // to the window.
+    std::function<void(QKeyEvent*)> on_key_press;
+    std::function<void(QKeyEvent*)> on_key_release;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     QImage image_;

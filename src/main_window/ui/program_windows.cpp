@@ -28,7 +28,8 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
       }),
       print_pv(Make<Print_PV>(p, s)),
       s_disp(Make<S_Disp>(p, s)),
-      print_menu(Make<Print_Menu>(p, s)) {}
+      print_menu(Make<Print_Menu>(p, s)),
+      inp_menu([] { return std::make_unique<Inp_Menu>(); }) {}
 
 Program_Windows::~Program_Windows() { Discard_All(); }
 
@@ -60,6 +61,7 @@ void Program_Windows::Set_Owner(QWidget* main_window) {
     Attach(print_pv, main_window);
     Attach(s_disp, main_window);
     Attach(print_menu, main_window);
+    Attach(inp_menu, main_window);
 }
 
 void Program_Windows::Hide_Tool_Windows() {
@@ -92,6 +94,7 @@ void Program_Windows::Unload_For_Exit() {
 }
 
 void Program_Windows::Discard_All() {
+    inp_menu.discard();
     print_menu.discard();
     s_disp.discard();
     print_pv.discard();

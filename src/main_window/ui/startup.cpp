@@ -26,6 +26,7 @@ Program::Program(Settings_Store& settings, Dialogs& dialogs)
     project_->Dialog = dialogs_.get();
     project_->Notify = hooks_.get();
     project_->Order = hooks_.get();
+    project_->Picker = hooks_.get();
     Set_Start_Controls(*project_);
 }
 
