@@ -75,3 +75,9 @@ TEST(Numbers, Patterns) {
     for (const auto& c : cases) EXPECT_EQ(Format_Pattern(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
     EXPECT_EQ(Format_Pattern_Double(1234567.125, "#,##0.00"), "1,234,567.13");
 }
+
+TEST(Numbers, TextValueIsTheShortestTextWithoutTheLeadingBlank) {
+    const std::pair<float, const char*> cases[] = {{9.94f, "9.94"}, {66.25f, "66.25"}, {0.0f, "0"},
+                                                   {-2.5f, "-2.5"}, {910.0f, "910"},    {13.25f, "13.25"}};
+    for (auto [v, text] : cases) EXPECT_EQ(Text_Value(v), text) << v;
+}
