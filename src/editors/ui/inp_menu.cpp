@@ -40,6 +40,8 @@ Inp_Menu::Inp_Menu(QWidget* parent)
     command2_->setAutoDefault(false);
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+    // The combo box keeps Enter to itself; in its box Enter is OK all the same.
+    connect(combo1_->lineEdit(), &QLineEdit::returnPressed, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
