@@ -80,6 +80,7 @@ TEST(ZoneInput, ARectangleClosesOnItsFirstVertexAndOffersItsAreas) {
     Project& p = f.p;
     p.Gaiyou.YukaMenseki(0) = "1";
     f.Clicks({{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    p.Edit.Hover_Hashira = 7;
     const auto r = f.Click(0, 0);
     EXPECT_TRUE(r.refresh);
     EXPECT_EQ(r.snapshots, 1);
@@ -97,6 +98,10 @@ TEST(ZoneInput, ARectangleClosesOnItsFirstVertexAndOffersItsAreas) {
     EXPECT_EQ(p.Koushin_Flag, 1);
     EXPECT_EQ(p.Edit.Edit_Mode, -1);
     EXPECT_EQ(p.Status.Screen(2), "未選択");
+    // The mode is set directly, not through the mode switch: the hover state
+    // stays and no redraw of its own follows.
+    EXPECT_EQ(p.Edit.Hover_Hashira, 7);
+    EXPECT_EQ(f.hooks.count("redraw_plan"), 0);
 
     // Later clicks, left or right, change nothing until another input is chosen.
     f.Click(6, 4, L);
