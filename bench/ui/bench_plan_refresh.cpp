@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editors/plan_editor.h"
+#include "editors/plan_input.h"
 #include "editors/plan_links.h"
 #include "calc/chokka.h"
 #include "calc/hensin.h"
@@ -135,6 +136,20 @@ static void BM_Plan_Refresh_Drawing_Nothing(benchmark::State& state) {
     for (auto _ : state) ed.Form_Resize();
 }
 BENCHMARK(BM_Plan_Refresh_Drawing_Nothing)->Unit(benchmark::kMillisecond);
+
+// Space pressed and released on the plan: the other storey drawn, then the
+// current one again.
+static void BM_Plan_Peek_Press_And_Release(benchmark::State& state) {
+    auto p = Largest_Model();
+    Image_Window w;
+    Plan_Editor ed(*p, w);
+    ed.Form_Resize();
+    for (auto _ : state) {
+        ed.Bord_KeyDown(Key_Space, 0);
+        ed.Bord_KeyUp(Key_Space, 0);
+    }
+}
+BENCHMARK(BM_Plan_Peek_Press_And_Release)->Unit(benchmark::kMillisecond);
 
 // The calculations of one refresh, in the refresh's order.
 static void BM_Plan_Refresh_Calculations(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "editors/edit_mode.h"
 #include "editors/plan_draw.h"
 #include "editors/plan_editor.h"
+#include "editors/plan_input.h"
 #include "editors/plan_links.h"
 #include "model/undo_ring.h"
 
@@ -174,21 +175,39 @@ void Plan_Editor::Pic_Y_MouseDown(float y) {
 
 void Plan_Editor::Show_Storey(int fl) { Set_Screen_Status(p_, 1, Storey_Text(fl)); }
 
-void Plan_Editor::Command1_MouseDown(bool left_button) {
-    if (!left_button) {
-        K_Change_Click();
-        return;
-    }
+// The other storey is shown; the current storey stays as it is.
+void Plan_Editor::Peek_Start() {
     int other = p_.Cur_Floor + 1 > 1 ? 0 : p_.Cur_Floor + 1;
     Peek_Flag = 1;
     Disp(other);
     Show_Storey(other);
 }
 
-void Plan_Editor::Command1_MouseUp() {
+void Plan_Editor::Peek_End() {
     Peek_Flag = 0;
     Disp(-1);
     Show_Storey(p_.Cur_Floor);
+}
+
+void Plan_Editor::Command1_MouseDown(bool left_button) {
+    if (left_button) Peek_Start();
+    else K_Change_Click();
+}
+
+void Plan_Editor::Command1_MouseUp() { Peek_End(); }
+
+void Plan_Editor::Bord_KeyDown(Integer key_code, Integer /*shift*/) {
+    if (key_code == Key_Space) {
+        Peek_Start();
+    } else if (key_code == Key_Escape) {
+        p_.Edit.Pt2_Set = 0;
+        p_.Edit.Pt1_Set = 0;
+        Disp(-1);
+    }
+}
+
+void Plan_Editor::Bord_KeyUp(Integer key_code, Integer /*shift*/) {
+    if (key_code == Key_Space) Peek_End();
 }
 
 }  // namespace tarvelo

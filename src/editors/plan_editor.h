@@ -14,7 +14,7 @@ public:
     Plan_Editor(Project& p, Plan_Window& w) : p_(p), w_(w) {}
 
     // --- the window's own state ---------------------------------------------
-    // 1 while the other storey is shown by the storey button.
+    // 1 while the other storey is shown by Space or the storey button.
     Integer Peek_Flag = 0;
     // Menu ticks: "直下位置表示", and the wall input methods 自動入力 / ２点指示.
     bool Disp_Chokka = false;
@@ -54,6 +54,12 @@ public:
     // both editors (silent wall quantity, this editor's Form_Resize, the
     // elevation editor's) unless the click lay outside the grid.
     void Bord_MouseDown(Integer button, Integer shift, float x, float y);
+    // Keys on the plan (key codes as Key_Space, Key_Escape; Shift is not
+    // looked at): Space shows the other storey until it is released, Esc
+    // drops the pending first points. The window passes no repeats of a held
+    // key, so a held Space shows the other storey once.
+    void Bord_KeyDown(Integer key_code, Integer shift);
+    void Bord_KeyUp(Integer key_code, Integer shift);
 
     // --- rulers and storey button ---------------------------------------------------
     // A click at ruler coordinate x on Pic_X (y on Pic_Y) chooses that grid
@@ -72,6 +78,8 @@ private:
     void Disp_Steps(int k);
     void Module_Mode(const char* text, int mode);
     void Show_Storey(int fl);
+    void Peek_Start();
+    void Peek_End();
 
     Project& p_;
     Plan_Window& w_;

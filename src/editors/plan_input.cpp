@@ -9,6 +9,8 @@
 #include "editors/module_edit.h"
 #include "editors/plan_links.h"
 #include "editors/wall_runs.h"
+#include "editors/room_input.h"
+#include "editors/zone_input.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {
@@ -116,6 +118,13 @@ void Two_Point_Madori(Project& p, const Plan_Click& c, int mode) {
     p.Edit.Pt2_Set = 0;
 }
 
+// Mode 10: the background follows the pointer from here until the release.
+void Start_Haikei_Drag(Project& p, const Plan_Click& c) {
+    p.Edit.Haikei_Drag = 1;
+    p.Edit.Haikei_Drag_X = c.x;
+    p.Edit.Haikei_Drag_Y = c.y;
+}
+
 void Wall_Input(Project& p, const Plan_Click& c, int mode) {
     const int k = p.Edit.Kabe_Inp_Method * 10 + c.button;
     if ((k >= 0 && k <= 9) || (k >= 12 && k <= 14))
@@ -157,8 +166,9 @@ bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
             case 1: case 20: case 22: Wall_Input(p, c, mode); break;
             case 21: case 23: Two_Point_Madori(p, c, mode); break;
             case 3: case 4: case 5: case 7: case 8: case 9: refresh = Module_Input(p, c, mode); break;
-            // The outer zone, background and room actions join here with
-            // their inputs; until then they only refresh.
+            case 2: refresh = Gaiku_Hand_Input(p, c); break;
+            case 10: Start_Haikei_Drag(p, c); break;
+            case 24: refresh = Room_Input(p, c); break;
             default: break;
         }
     });

@@ -6,10 +6,12 @@
 // the first model write of a click). The window then runs the common refresh
 // when the answer says so.
 //
-// Columns (mode 0), walls (1), openings and general walls (20..23) are
-// handled here, the module grid edits (3, 4, 5, 7, 8, 9) in module_edit; a
-// middle click, or a click with Shift alone, is wall input in every mode and
-// flips the brace side of the run under the pointer.
+// Columns (mode 0), walls (1), openings and general walls (20..23) and the
+// start of a background drag (10) are handled here, the module grid edits
+// (3, 4, 5, 7, 8, 9) in module_edit, the outer zone by hand (2) in zone_input
+// and rooms (24) in room_input; a middle click, or a click with Shift alone,
+// is wall input in every mode and flips the brace side of the run under the
+// pointer.
 
 #include "model/project.h"
 
@@ -19,6 +21,8 @@ namespace tarvelo {
 enum : Integer { Button_Left = 1, Button_Right = 2, Button_Middle = 4 };
 // Keys held with the click (a bit set).
 enum : Integer { Key_Shift = 1, Key_Ctrl = 2, Key_Alt = 4 };
+// Key codes of the keys the plan answers.
+enum : Integer { Key_Escape = 27, Key_Space = 32 };
 
 // One click on the plan: x in model mm as Grid_X, y as the drawing surface
 // gives it (growing downwards; the model y is Flip_Y(y)).

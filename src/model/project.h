@@ -23,6 +23,7 @@
 #include "base/table.h"
 #include "ports/change_notices.h"
 #include "ports/dialogs.h"
+#include "ports/room_name_picker.h"
 #include "ports/window_orders.h"
 #include "model/undo_ring.h"
 
@@ -254,12 +255,14 @@ struct Project {
     Dialogs* Dialog = &No_Dialogs;
     Change_Notices* Notify = &No_Notices;
     Window_Orders* Order = &No_Orders;
+    Room_Name_Picker* Picker = &No_Picker;
 
     // The doors of a project with no windows: silent, every question answered
     // with its default.
     static inline Dialogs No_Dialogs{};
     static inline Change_Notices No_Notices{};
     static inline Window_Orders No_Orders{};
+    static inline Room_Name_Picker No_Picker{};
 };
 
 // Installs one object that serves all three doors (the program's windows
@@ -275,6 +278,7 @@ inline void Detach_Ui(Project& p) {
     p.Dialog = &Project::No_Dialogs;
     p.Notify = &Project::No_Notices;
     p.Order = &Project::No_Orders;
+    p.Picker = &Project::No_Picker;
 }
 
 // The refresh that follows a change of the building, in the order the

@@ -2,6 +2,7 @@
 
 #include "editors/plan_draw.h"
 #include "editors/plan_fixture.h"
+#include "editors/plan_input.h"
 #include "model/undo_ring.h"
 
 using namespace tarvelo;
@@ -276,4 +277,41 @@ TEST(PlanRulers, TheChosenLineIsRedOnItsRuler) {
             EXPECT_EQ(t.color, RGB(63, 0, 191)) << t.text;
         }
     }
+}
+
+TEST(PlanKeys, SpaceShowsTheOtherStoreyUntilReleasedAndEscDropsPendingPoints) {
+    Plan_Fixture fx;
+    Project& p = fx.p;
+    // Also on a one-storey building the 2F is shown.
+    p.Floor_Count = 1;
+    fx.ed.Bord_KeyDown(Key_Space, Key_Shift);
+    EXPECT_EQ(fx.ed.Peek_Flag, 1);
+    EXPECT_EQ(p.Cur_Floor, 0);
+    EXPECT_EQ(p.Status.Screen(1), "2 階");
+    // The 2F outline over X spans 1..2 is drawn.
+    EXPECT_FLOAT_EQ(fx.w.bord_s.of("polygon").at(0).pts.at(2).x, p.Grid_X(2));
+    fx.w.forget();
+    fx.ed.Bord_KeyUp(Key_Space, 0);
+    EXPECT_EQ(fx.ed.Peek_Flag, 0);
+    EXPECT_EQ(p.Status.Screen(1), "1 階");
+    EXPECT_FLOAT_EQ(fx.w.bord_s.of("polygon").at(0).pts.at(2).x, p.Grid_X(4));
+
+    // Esc drops both pending first points and redraws; the outer zone being
+    // drawn by hand is model data and stays.
+    p.Edit.Edit_Mode = 2;
+    p.Edit.Pt1_Set = 1;
+    p.Edit.Pt2_Set = 1;
+    fx.w.forget();
+    fx.ed.Bord_KeyDown(Key_Escape, 0);
+    EXPECT_EQ(p.Edit.Pt1_Set, 0);
+    EXPECT_EQ(p.Edit.Pt2_Set, 0);
+    EXPECT_EQ(p.Gaiku_N(0), 4);
+    EXPECT_FALSE(fx.w.bord_s.of("clear").empty());
+    // Other keys, and the release of Esc, do nothing.
+    fx.w.forget();
+    fx.ed.Bord_KeyDown(65, 0);
+    fx.ed.Bord_KeyUp(Key_Escape, 0);
+    fx.ed.Bord_KeyUp(65, 0);
+    EXPECT_TRUE(fx.w.bord_s.calls.empty());
+    EXPECT_EQ(fx.ed.Peek_Flag, 0);
 }

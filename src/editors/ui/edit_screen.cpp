@@ -1,6 +1,7 @@
 #include "editors/ui/edit_screen.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +38,15 @@ protected:
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The key code of a key the plan answers, else 0.
+Integer Key_Code(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Space: return Key_Space;
+        case Qt::Key_Escape: return Key_Escape;
+        default: return 0;
+    }
+}
 
 }  // namespace
 
@@ -89,6 +99,26 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
         Surface& s = bord_->surface();
         Moju_Readout(p_, s.to_user_x(e->position().x()), s.to_user_y(e->position().y()));
     };
+    // Keys reach the plan when it has the focus, which it takes with the
+    // window. A held key repeats as release and press pairs marked as
+    // repeats; they are ignored, so a held Space shows the other storey once
+    // and without flicker.
+    setFocusProxy(bord_);
+    bord_->setFocusPolicy(Qt::StrongFocus);
+    command1_->setFocusPolicy(Qt::NoFocus);
+    auto key = [this](QKeyEvent* e, bool down) {
+        const Integer code = Key_Code(e);
+        if (code == 0) {
+            e->ignore();
+            return;
+        }
+        if (e->isAutoRepeat()) return;
+        if (down) editor_.Bord_KeyDown(code, Mouse_Key_Bits(e));
+        else editor_.Bord_KeyUp(code, Mouse_Key_Bits(e));
+        Show_Status();
+    };
+    bord_->on_key_press = [key](QKeyEvent* e) { key(e, true); };
+    bord_->on_key_release = [key](QKeyEvent* e) { key(e, false); };
     pic_x_->on_press = [this](QMouseEvent* e) {
         editor_.Pic_X_MouseDown(pic_x_->surface().to_user_x(e->position().x()));
         pic_x_->finish();

@@ -14,7 +14,7 @@ std::int16_t Mouse_Button_Bits(const QMouseEvent* e) {
     return static_cast<std::int16_t>(bits);
 }
 
-std::int16_t Mouse_Key_Bits(const QMouseEvent* e) {
+std::int16_t Mouse_Key_Bits(const QInputEvent* e) {
     const Qt::KeyboardModifiers m = e->modifiers();
     int bits = 0;
     if (m & Qt::ShiftModifier) bits |= 1;
@@ -76,6 +76,16 @@ void Plan_Canvas::mouseReleaseEvent(QMouseEvent* e) {
 
 void Plan_Canvas::mouseMoveEvent(QMouseEvent* e) {
     if (on_move) on_move(e);
+}
+
+void Plan_Canvas::keyPressEvent(QKeyEvent* e) {
+    if (on_key_press) on_key_press(e);
+    else QWidget::keyPressEvent(e);
+}
+
+void Plan_Canvas::keyReleaseEvent(QKeyEvent* e) {
+    if (on_key_release) on_key_release(e);
+    else QWidget::keyReleaseEvent(e);
 }
 
 }  // namespace tarvelo

@@ -4,6 +4,7 @@
 // What is drawn stays until the next clear.
 
 #include <QImage>
+#include <QInputEvent>
 #include <QPainter>
 #include <QWidget>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace tarvelo {
 // The buttons held and the keys held with a mouse event, as the editors'
 // inputs take them (bit sets: 1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).
 std::int16_t Mouse_Button_Bits(const QMouseEvent* e);
-std::int16_t Mouse_Key_Bits(const QMouseEvent* e);
+std::int16_t Mouse_Key_Bits(const QInputEvent* e);
 
 class Plan_Canvas : public QWidget {
 public:
@@ -38,12 +39,18 @@ public:
     std::function<void(QMouseEvent*)> on_press;
     std::function<void(QMouseEvent*)> on_release;
     std::function<void(QMouseEvent*)> on_move;
+    // Keys while the canvas has the focus; without a handler a key goes on
+    // to the window.
+    std::function<void(QKeyEvent*)> on_key_press;
+    std::function<void(QKeyEvent*)> on_key_release;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     QImage image_;

@@ -38,7 +38,8 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
           auto w = std::make_unique<Print_Menu>(p, s, printer);
           w->open_preview = [this, &p](int button) { Open_Preview(p, button); };
           return w;
-      }) {}
+      }),
+      inp_menu([] { return std::make_unique<Inp_Menu>(); }) {}
 
 void Program_Windows::Open_Preview(Project& p, int button) {
     const Preview_Sheet sheet = Start_Preview(p, button);
@@ -79,6 +80,7 @@ void Program_Windows::Set_Owner(QWidget* main_window) {
     Attach(print_pv, main_window);
     Attach(s_disp, main_window);
     Attach(print_menu, main_window);
+    Attach(inp_menu, main_window);
 }
 
 void Program_Windows::Hide_Tool_Windows() {
@@ -111,6 +113,7 @@ void Program_Windows::Unload_For_Exit() {
 }
 
 void Program_Windows::Discard_All() {
+    inp_menu.discard();
     print_menu.discard();
     s_disp.discard();
     print_pv.discard();

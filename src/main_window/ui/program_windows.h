@@ -9,6 +9,7 @@
 #include "editors/ui/edit_moju.h"
 #include "editors/ui/edit_screen.h"
 #include "editors/ui/form1.h"
+#include "editors/ui/inp_menu.h"
 #include "main_window/ui/backdrop_window.h"
 #include "platform/qt_printer.h"
 #include "platform/window_slot.h"
@@ -31,6 +32,7 @@ struct Program_Windows {
     Window_Slot<Print_PV> print_pv;
     Window_Slot<S_Disp> s_disp;
     Window_Slot<Print_Menu> print_menu;
+    Window_Slot<Inp_Menu> inp_menu;
 
     // A preview button of the print dialog: the preview window (loaded when
     // it is not) sized to the button's sheet, shown modally.

@@ -19,8 +19,7 @@
 
 namespace tarvelo {
 
-Program::Program(Settings_Store& settings, Dialogs& dialogs)
-    : settings_(settings), project_(Make_Project()) {
+void Set_Application_Look() {
     QFont font(Substitute_Font("ＭＳ Ｐゴシック"));
     font.setPointSize(9);
     QApplication::setFont(font);
@@ -29,12 +28,18 @@ Program::Program(Settings_Store& settings, Dialogs& dialogs)
     // desktop file of the same name gives it to the desktop's menus.
     QApplication::setWindowIcon(Program_Icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
+}
+
+Program::Program(Settings_Store& settings, Dialogs& dialogs)
+    : settings_(settings), project_(Make_Project()) {
+    Set_Application_Look();
     windows_ = std::make_unique<Program_Windows>(*project_, settings_);
     dialogs_ = std::make_unique<Titled_Dialogs>(dialogs);
     hooks_ = std::make_unique<Window_Hooks>(*windows_);
     project_->Dialog = dialogs_.get();
     project_->Notify = hooks_.get();
     project_->Order = hooks_.get();
+    project_->Picker = hooks_.get();
     Set_Start_Controls(*project_);
 }
 

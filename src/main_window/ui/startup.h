@@ -12,6 +12,11 @@
 
 namespace tarvelo {
 
+// The application-wide look every window of the program shares: the 9-point
+// substitute of "ＭＳ Ｐゴシック", Qt's own dialogs in Japanese and the
+// program's icon. The program sets it once at start.
+void Set_Application_Look();
+
 class Main_Window;
 class Splash_Window;
 class Titled_Dialogs;

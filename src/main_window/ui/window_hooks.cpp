@@ -123,4 +123,8 @@ void Window_Hooks::show_copy_data(bool show) {
 
 void Window_Hooks::show_command_palette() { windows_.form1.show(); }
 
+std::optional<std::string> Window_Hooks::pick(const std::string& caption, const std::optional<std::string>& name) {
+    return windows_.inp_menu.get().pick(caption, name);
+}
+
 }  // namespace tarvelo

@@ -26,7 +26,7 @@ private:
 };
 struct Program_Windows;
 
-class Window_Hooks : public Change_Notices, public Window_Orders {
+class Window_Hooks : public Change_Notices, public Window_Orders, public Room_Name_Picker {
 public:
     explicit Window_Hooks(Program_Windows& windows) : windows_(windows) {}
     void set_main_window(Main_Window* w) { main_ = w; }
@@ -55,6 +55,9 @@ public:
     void show_moju_palette(bool show) override;
     void show_copy_data(bool show) override;
     void show_command_palette() override;
+
+    // --- the room-name picker, loaded at its first use ---------------------------
+    std::optional<std::string> pick(const std::string& caption, const std::optional<std::string>& name) override;
 
 private:
     Program_Windows& windows_;

@@ -1,8 +1,13 @@
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QRegularExpression>
 
+#include "editors/plan_input.h"
 #include "main_window/ui/splash_window.h"
 #include "program_fixture.h"
 
@@ -127,4 +132,43 @@ TEST_F(Start, BoxesWithoutATitleOfTheirOwnShowTheProgramTitle) {
     EXPECT_EQ(boxes.messages, (std::vector<std::string>{"木構造計算システムTarvelo|次回起動時より機能します",
                                                         "Tarvelo 2|読み込んだ物件データは旧形式です。"}));
     EXPECT_EQ(boxes.questions, std::vector<std::string>{"木構造計算システムTarvelo|2階建に切替えますか？"});
+}
+
+TEST_F(Start, TheRoomPickerIsLoadedAtItsFirstUseAndKeepsItsText) {
+    Launch();
+    Project& p = this->p();
+    EXPECT_EQ(windows().inp_menu.loaded(), nullptr);
+    Edit_Screen& es = windows().edit_screen.get();
+    es.F_Type_Click(0);
+    ASSERT_EQ(p.Edit.Edit_Mode, 24);
+    auto click = [&](int i, int j) {
+        es.Editor().Bord_MouseDown(Button_Left, 0, p.Grid_X(i), Flip_Y(p, p.Grid_Y(j)));
+    };
+    std::vector<QString> shown;
+    auto answer = [&shown](const QString& typed) {
+        QTimer::singleShot(0, [&shown, typed] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* picker = dynamic_cast<Inp_Menu*>(modal);
+            if (!picker) {
+                ADD_FAILURE() << "no picker up";
+                if (modal) modal->close();
+                return;
+            }
+            shown.push_back(picker->windowTitle() + "|" + picker->Combo1().currentText());
+            if (!typed.isNull()) picker->Combo1().setEditText(typed);
+            picker->Command1().click();
+        });
+    };
+    click(1, 1);
+    answer(QStringLiteral("和室"));
+    click(3, 2);
+    ASSERT_NE(windows().inp_menu.loaded(), nullptr);
+    click(3, 2);
+    answer(QString());
+    click(5, 4);
+    ASSERT_EQ(p.Room_Count(0), 2);
+    EXPECT_EQ(p.Room_Name(0, 0), "和室");
+    EXPECT_EQ(p.Room_Name(0, 1), "和室");
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("部屋名の入力|"), QStringLiteral("部屋名の入力|和室")}));
+    EXPECT_FALSE(windows().inp_menu.loaded()->isVisible());
 }
