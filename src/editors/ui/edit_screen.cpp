@@ -11,6 +11,7 @@
 
 #include "editors/edit_mode.h"
 #include "editors/plan_input.h"
+#include "editors/ui/mouse_bits.h"
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
@@ -37,23 +38,6 @@ protected:
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The buttons held and the keys held with a mouse event, as the plan input takes them.
-Integer Button_Bits(Qt::MouseButtons b) {
-    int bits = 0;
-    if (b & Qt::LeftButton) bits |= Button_Left;
-    if (b & Qt::RightButton) bits |= Button_Right;
-    if (b & Qt::MiddleButton) bits |= Button_Middle;
-    return static_cast<Integer>(bits);
-}
-
-Integer Key_Bits(Qt::KeyboardModifiers m) {
-    int bits = 0;
-    if (m & Qt::ShiftModifier) bits |= Key_Shift;
-    if (m & Qt::ControlModifier) bits |= Key_Ctrl;
-    if (m & Qt::AltModifier) bits |= Key_Alt;
-    return static_cast<Integer>(bits);
-}
 
 }  // namespace
 
@@ -99,6 +83,7 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
         bord_->finish();
         Show_Status();
     };
+    Hook_Pointer();
     pic_x_->on_press = [this](QMouseEvent* e) {
         editor_.Pic_X_MouseDown(pic_x_->surface().to_user_x(e->position().x()));
         pic_x_->finish();
