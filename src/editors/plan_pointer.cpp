@@ -76,6 +76,10 @@ void Plan_Editor::Bord_MouseMove(Integer button, Integer, float x, float y) {
             e.Band_X = gx;
             e.Band_Y = gy;
         });
+    } else if (e.Edit_Mode != 24 || e.Pt2_Set != 1) {
+        // A room input left without a redraw (another input chosen) takes
+        // its rectangle along at the next move.
+        Attempt([&] { Overlay.erase(Room_Band(p, e.Band_X, e.Band_Y)); });
     }
     // 5. The hover mark of the input mode.
     Attempt([&] { Follow_Hover(p, Overlay, x, y); });

@@ -147,6 +147,11 @@ TEST(PlanPointer, TheRoomRectangleFollowsTheGridAndNoGhostOutlivesARedraw) {
     // Leaving the plan keeps the rectangle (it is not a hover mark).
     fx.ed.Bord_MouseLeave();
     EXPECT_EQ(fx.o.shown().size(), 1u);
+    // Another input chosen without a redraw: the next move takes it along.
+    p.Edit.Edit_Mode = 0;
+    fx.ed.Bord_MouseMove(0, 0, fx.X(4), fx.Y(0));
+    ASSERT_EQ(fx.o.shown().size(), 1u);
+    EXPECT_EQ(fx.o.shown()[0].shape, Shape::Circle);
 }
 
 TEST(PlanPointer, ModuleCoordinatesAreReadOutFromTheOriginLines) {
