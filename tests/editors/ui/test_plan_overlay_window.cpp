@@ -130,6 +130,17 @@ TEST(PlanOverlayWindow, AHoverCircleAppearsOverAColumnAndGoesWhenThePointerLeave
     QApplication::processEvents();
     EXPECT_EQ(w.Shown(), plain);
     EXPECT_EQ(p.Edit.Hover_Hashira, -1);
+
+    // The band of an automatic wall run, and the strip of a module operation.
+    p.Edit.Edit_Mode = 1;
+    w.Move(p.Grid_X(3) + 300, p.Grid_Y(0) + 50);
+    EXPECT_GT(Xor_Difference(plain, w.Shown(), RGB(68, 238, 68)), 100);
+    w.Save(w.Shown(), "plan_wall_band.png");
+    w.Leave();
+    p.Edit.Edit_Mode = 3;
+    w.Move(p.Grid_X(3) + 300, p.Grid_Y(0) + 50);
+    EXPECT_GT(Xor_Difference(plain, w.Shown(), RGB(68, 0, 68)), 1000);
+    w.Save(w.Shown(), "plan_module_strip.png");
 }
 
 TEST(PlanOverlayWindow, TheRangeBoxFollowsTheDragAndTheReleaseTransfers) {
