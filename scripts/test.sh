@@ -1,37 +1,78 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once in Release, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are
-# built (not run) in the Release tree. The project-file reader also runs
-# under libFuzzer for 30 s when clang is there.
+# built (not run) in the Release tree. The file readers also run under
+# libFuzzer for a bounded time when clang is there.
+#
+# One line per stage with its time; the compiler's and the tests' output go
+# to build/logs/<stage>.log, and the log of a stage that fails is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-jobs=$(nproc)
+logs=build/logs
+mkdir -p "$logs"
+jobs=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$jobs"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZE=ON -DTARVELO_BENCH=OFF >/dev/null
-cmake --build build/asan -j "$jobs"
-echo "== sanitizers =="
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs"
+started=$(date +%s)
+
+# stage NAME COMMAND...: runs the command with its output in the stage's log.
+stage() {
+  local name=$1 log="$logs/$1.log" t0 status
+  shift
+  t0=$(date +%s)
+  printf '%-22s ' "$name"
+  set +e
+  "$@" >"$log" 2>&1
+  status=$?
+  set -e
+  if [ $status -ne 0 ]; then
+    echo "FAILED after $(( $(date +%s) - t0 )) s (log: $log)"
+    tail -n 80 "$log"
+    exit 1
+  fi
+  echo "ok  $(( $(date +%s) - t0 )) s"
+}
+# The line of a ctest run that counts the tests.
+tests_summary() { printf '%-22s %s\n' "" "$(grep -E 'tests passed' "$1" | tail -n 1)"; }
+
+stage setup scripts/setup.sh
+
+# ccache when installed: a second run compiles only what changed.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+stage configure-release cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+stage build-release cmake --build build/release -j "$jobs"
+stage configure-sanitizers cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZE=ON \
+  -DTARVELO_BENCH=OFF "${launcher[@]}"
+stage build-sanitizers cmake --build build/asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+stage test-sanitizers ctest --test-dir build/asan --output-on-failure -j "$jobs"
+tests_summary "$logs/test-sanitizers.log"
+
 # The file readers under libFuzzer for a bounded time, when clang is there.
 if command -v clang++ >/dev/null 2>&1; then
-  if cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null 2>&1 &&
-     cmake --build build/fuzz -j "$jobs" >/dev/null 2>&1; then
-    echo "== fuzz (30 s) =="
-    mkdir -p build/fuzz/corpus
-    if ! build/fuzz/fuzz_project_file build/fuzz/corpus fuzz/corpus \
-         -max_total_time=30 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >build/fuzz/fuzz.log 2>&1; then
-      tail -n 60 build/fuzz/fuzz.log
-      exit 1
-    fi
-    tail -n 1 build/fuzz/fuzz.log
+  t0=$(date +%s)
+  if cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >"$logs/fuzz-build.log" 2>&1 &&
+     cmake --build build/fuzz -j "$jobs" >>"$logs/fuzz-build.log" 2>&1; then
+    printf '%-22s ok  %d s\n' build-fuzz $(( $(date +%s) - t0 ))
+    # target:seed folder under fuzz/corpus; each runs 10 s.
+    for run in project_file:project list_file:list settings:settings dxf_reader:dxf jwc_reader:jwc; do
+      target=${run%%:*} seeds=${run##*:}
+      mkdir -p "build/fuzz/corpus/$seeds"
+      stage "fuzz-$target" "build/fuzz/fuzz_$target" "build/fuzz/corpus/$seeds" "fuzz/corpus/$seeds" \
+        -max_total_time=10 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/
+      printf '%-22s %s\n' "" "$(tail -n 1 "$logs/fuzz-$target.log")"
+    done
   else
-    echo "== fuzz: skipped (the fuzz targets did not build with clang) =="
+    echo "fuzz: skipped (the fuzz targets did not build with clang; log: $logs/fuzz-build.log)"
   fi
 fi
 
 # The Release run last, so its summary closes the output.
-echo "== release =="
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+stage test-release ctest --test-dir build/release --output-on-failure -j "$jobs"
+echo "all stages passed in $(( $(date +%s) - started )) s"
+# ctest's own closing line, last and as ctest writes it.
+grep -E 'tests passed' "$logs/test-release.log" | tail -n 1

@@ -8,9 +8,27 @@
 
 namespace tarvelo {
 
+namespace {
+
+bool Digit(std::string_view s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+}  // namespace
+
 double Val(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    // The common case, a short whole number, exactly and without strtod.
+    {
+        std::size_t k = i;
+        const bool minus = k < s.size() && s[k] == '-';
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+        const std::size_t first = k;
+        long long n = 0;
+        while (Digit(s, k) && k - first < 15) n = n * 10 + (s[k++] - '0');
+        const bool ends = k == s.size() || !(Digit(s, k) || s[k] == '.' || s[k] == 'E' || s[k] == 'e' ||
+                                              s[k] == 'D' || s[k] == 'd');
+        if (k > first && ends) return minus ? -static_cast<double>(n) : static_cast<double>(n);
+    }
     std::string num;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
     bool digits = false;
@@ -43,6 +61,8 @@ double Val(std::string_view s) {
 }
 
 std::optional<std::int16_t> To_Integer(double v) {
+    // Whole numbers in range need no rounding.
+    if (v >= -32768.0 && v <= 32767.0 && v == static_cast<double>(static_cast<int>(v))) return static_cast<std::int16_t>(v);
     if (!std::isfinite(v)) return std::nullopt;
     double r = std::nearbyint(v);  // the default rounding mode: half to even
     if (r < -32768.0 || r > 32767.0) return std::nullopt;
@@ -61,9 +81,20 @@ std::optional<std::int32_t> To_Long(double v) {
     return static_cast<std::int32_t>(r);
 }
 
+std::optional<float> To_Single(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    constexpr double max = static_cast<double>(std::numeric_limits<float>::max());
+    // Up to half a unit beyond the largest Single still rounds to it.
+    const double limit = max + std::ldexp(1.0, 103);
+    if (std::fabs(v) >= limit) return std::nullopt;
+    if (std::fabs(v) > max) return static_cast<float>(v < 0 ? -max : max);
+    return static_cast<float>(v);
+}
+
 float Round_Half_Even(double v, int decimals) {
     if (!std::isfinite(v)) return static_cast<float>(v);
-    double scale = std::pow(10.0, decimals);
+    static constexpr double Powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
+    const double scale = decimals >= 0 && decimals <= 6 ? Powers[decimals] : std::pow(10.0, decimals);
     double r = std::nearbyint(v * scale) / scale;
     return static_cast<float>(r);
 }
@@ -186,19 +217,22 @@ std::string Format_Pattern_Double(double value, std::string_view pattern) {
 
 std::string Format_Value(float value, int decimals, int blank_if_zero) {
     if (blank_if_zero != 0 && value == 0.0f) return {};
+    // A value that is no number shows nothing rather than a made-up 0.
+    if (!std::isfinite(value)) return {};
     if (decimals < 0) decimals = 0;
     if (decimals > 9) decimals = 9;
-    double scale = std::pow(10.0, decimals);
-    float v = 0.0f;
-    double t = std::floor(scale * (static_cast<double>(value) + 0.00001)) / scale;
-    if (std::isfinite(t) && std::fabs(t) <= std::numeric_limits<float>::max()) v = static_cast<float>(t);
+    static constexpr double Powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
+    const double scale = decimals <= 6 ? Powers[decimals] : std::pow(10.0, decimals);
+    const double t = std::floor(scale * (static_cast<double>(value) + 0.00001)) / scale;
+    // Cutting the largest Singles may step just past the range: keep the value.
+    const float v = To_Single(t).value_or(value);
     if (decimals == 0) return Format_Pattern(v, "#,###");
     return Format_Pattern(v, "#,##0." + std::string(static_cast<std::size_t>(decimals), '0'));
 }
 
 std::string Str_Value(float value) {
-    if (std::isnan(value)) return " NaN";
-    if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+    // A value that is no number shows nothing.
+    if (!std::isfinite(value)) return {};
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
     std::string t = buf;

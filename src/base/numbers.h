@@ -26,12 +26,17 @@ std::int16_t To_Integer_Or(double v, std::int16_t failure);
 // Rounds half to even to a Long; nullopt when outside the 32-bit range.
 std::optional<std::int32_t> To_Long(double v);
 
+// A Val result as a Single, rounded to the nearest; nullopt when it lies
+// outside the Single range (or is not finite).
+std::optional<float> To_Single(double v);
+
 // Rounds to the given number of decimals, a tie going to the even digit,
 // computed in double and returned as Single.
 float Round_Half_Even(double v, int decimals);
 
 // A number as text with d decimals, cut (not rounded) in Single arithmetic,
 // with thousands separators; blank_if_zero non-zero turns an exact 0 into "".
+// Infinity and NaN give "".
 std::string Format_Value(float value, int decimals, int blank_if_zero);
 
 // A number through one of the fixed patterns ("0.00", "0.0", "#,##0",
@@ -45,6 +50,7 @@ std::string Format_Pattern_Double(double value, std::string_view pattern);
 // A Single as a plain number in general format: the shortest text of up to 7
 // significant digits, no thousands separator, and one blank in front where a
 // negative number has its sign ("910" gives " 910", -2.5 gives "-2.5").
+// Infinity and NaN give "".
 std::string Str_Value(float value);
 
 }  // namespace tarvelo

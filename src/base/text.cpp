@@ -1,16 +1,15 @@
 #include "base/text.h"
 
 #include <iconv.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <sstream>
+
+#include "base/file_access.h"
 
 namespace tarvelo {
 
@@ -132,10 +131,25 @@ unsigned Decode_Cp(std::string_view s, std::size_t i, std::size_t n) {
 }  // namespace
 
 std::string To_Cp932(std::string_view utf8) {
-    return To_932().run(utf8, [](std::string_view rest, std::string& out) {
-        out += '?';
-        return Seq_Len(rest, 0);
-    });
+    // ASCII is written alike in both, and every byte of a longer UTF-8
+    // sequence is 0x80 or above: only the runs of such bytes are converted.
+    auto ascii = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]) < 0x80; };
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t j = i;
+        while (j < utf8.size() && ascii(j)) ++j;
+        out.append(utf8.substr(i, j - i));
+        for (i = j; j < utf8.size() && !ascii(j);) ++j;
+        if (j > i) {
+            out += To_932().run(utf8.substr(i, j - i), [](std::string_view rest, std::string& o) {
+                o += '?';
+                return Seq_Len(rest, 0);
+            });
+        }
+        i = j;
+    }
+    return out;
 }
 
 std::string From_Cp932(std::string_view bytes) {
@@ -200,45 +214,11 @@ std::vector<std::string> Split_Lines(std::string_view text) {
 }
 
 std::optional<std::vector<std::string>> Read_Cp932_Lines(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "read error";
-        return std::nullopt;
-    }
-    return Split_Lines(From_Cp932(bytes));
-}
-
-bool Write_File_Atomic(const std::string& path, std::string_view bytes, std::string& error) {
-    std::string tmp = path + ".tmp~";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = ok && std::fflush(f) == 0;
-    ok = ok && ::fsync(::fileno(f)) == 0;
-    int saved = errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        saved = errno;
-    }
-    if (!ok) {
-        error = std::strerror(saved);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    // Far beyond any text file of the program.
+    constexpr std::size_t Max_Bytes = std::size_t{64} << 20;
+    auto bytes = Read_File_Bytes(path, Max_Bytes, error);
+    if (!bytes) return std::nullopt;
+    return Split_Lines(From_Cp932(*bytes));
 }
 
 bool Write_Cp932_Lines(const std::string& path, const std::vector<std::string>& lines, std::string& error) {

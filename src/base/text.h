@@ -29,14 +29,12 @@ int Cp932_Bytes(std::string_view utf8);
 std::vector<std::string> Split_Lines(std::string_view text);
 
 // Reads a whole CP932 text file into UTF-8 lines; nullopt with a reason when
-// the file cannot be read.
+// the file cannot be read (base/file_access.h says how files are read).
 std::optional<std::vector<std::string>> Read_Cp932_Lines(const std::string& path, std::string& error);
-// Writes UTF-8 lines as CP932 with CR LF after each line. The bytes go to a
-// temporary file beside the target that is then renamed over it, so a failure
-// never destroys the previous file. False with a reason on failure.
+// Writes UTF-8 lines as CP932 with CR LF after each line, through
+// Write_File_Atomic, so a failure never destroys the previous file. False
+// with a reason on failure.
 bool Write_Cp932_Lines(const std::string& path, const std::vector<std::string>& lines, std::string& error);
-// The same for raw bytes.
-bool Write_File_Atomic(const std::string& path, std::string_view bytes, std::string& error);
 
 // The n-th comma-separated field of a text, counted from 1; "" when missing.
 std::string Get_Csv_Field(std::string_view text, int n);

@@ -1,5 +1,7 @@
 #include "calc/chokka.h"
 
+#include <cmath>
+
 #include "calc/calc_bounds.h"
 
 namespace tarvelo {
@@ -48,7 +50,8 @@ Single Calc_Chokkaritu_Kabe(Project& p, Integer d) {
         for (int x = 0; x <= nx; ++x)
             for (int y = 1; y <= ny; ++y) visit(x, y, p.Moju_Y(y));
     }
-    if (total == 0.0f) return 0.0f;
+    // Sums a Single cannot hold give no ratio, as no walls do.
+    if (total == 0.0f || !std::isfinite(total) || !std::isfinite(below)) return 0.0f;
     return below / total;
 }
 

@@ -182,21 +182,35 @@ Integer Is_Outside_Gaiku(const Project& p, int fl, Single area, Single x, Single
     gx(n) = gx(0);
     gy(n) = gy(0);
 
-    // The edge nearest to the point takes it; an edge whose line runs through
-    // the point beyond one of its ends does not count.
-    Single best = 999999.0f;
-    int place = 1;
+    // The edge nearest to the point takes it, the first of equal ones; an
+    // edge whose line runs through the point beyond one of its ends does not
+    // count, and the next nearest takes it. Edges are tried nearest first, so
+    // the angles are computed for the few that are tried.
+    Table<Single, Upto<51>> dist;
     for (int j = 0; j < n; ++j) {
-        Single d = Dist_Point_Segment(gx(j), gy(j), gx(j + 1), gy(j + 1), x, y);
-        if (d == 0.0f) return 0;
+        dist(j) = Dist_Point_Segment(gx(j), gy(j), gx(j + 1), gy(j + 1), x, y);
+        if (dist(j) == 0.0f) return 0;
+    }
+    constexpr Single None = 999999.0f;
+    int place = 1;
+    for (;;) {
+        int nearest = -1;
+        Single best = None;
+        for (int j = 0; j < n; ++j)
+            if (dist(j) < best) {
+                best = dist(j);
+                nearest = j;
+            }
+        if (nearest < 0) break;
+        const int j = nearest;
         const Single to_point = Calc_Angle(gx(j), gy(j), x, y);
         if (to_point == Calc_Angle(gx(j), gy(j), gx(j + 1), gy(j + 1)) ||
-            to_point == Calc_Angle(gx(j + 1), gy(j + 1), gx(j), gy(j)))
-            d = 999999.0f;
-        if (d < best) {
-            best = d;
-            place = j + 1;
+            to_point == Calc_Angle(gx(j + 1), gy(j + 1), gx(j), gy(j))) {
+            dist(j) = None;
+            continue;
         }
+        place = j + 1;
+        break;
     }
 
     // A point outside adds a bump to the outline, a point inside cuts a notch.

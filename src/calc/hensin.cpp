@@ -13,6 +13,65 @@ Single Multiplier(const Project& p, Integer code) {
     return code > 0 ? p.Kabe_Bairitu(code % 10) : 0.0f;
 }
 
+// Rigidity sum and moment of the walls of one direction of a storey: the
+// walls of direction 1 (on X lines, levered by x) or 0 (on Y lines, by y).
+struct Rigidity {
+    Single sum = 0.0f;
+    Single moment = 0.0f;
+    bool finite() const { return std::isfinite(sum) && std::isfinite(moment); }
+};
+
+// skip_overflow: a step whose result a Single cannot hold fails and is
+// skipped, as a division by a zero sum is, so a wall span whose rigidity or
+// moment would overflow adds nothing. Without it every span adds, which
+// gives the same sums whenever none overflows.
+template <bool skip_overflow>
+Rigidity Wall_Rigidity(const Project& p, int fl, int d, int nx, int ny) {
+    Rigidity r;
+    auto add = [&r](Single k, Single lever) {
+        if constexpr (skip_overflow) {
+            const Single s = r.sum + k, m = r.moment + k * lever;
+            if (!std::isfinite(k) || !std::isfinite(s) || !std::isfinite(m)) return;
+            r.sum = s;
+            r.moment = m;
+        } else {
+            r.sum += k;
+            r.moment += k * lever;
+        }
+    };
+    if (d == 1) {
+        for (int i = 0; i <= nx; ++i) {
+            for (int j = 1; j <= ny; ++j) {
+                const Integer code = p.Kabe(fl, 1, i, j);
+                if (code <= 0) continue;
+                add(Multiplier(p, code) * p.Moju_Y(j), p.Grid_X(i) - p.Grid_X(0));
+            }
+        }
+    } else {
+        for (int j = 0; j <= ny; ++j) {
+            for (int i = 1; i <= nx; ++i) {
+                const Integer code = p.Kabe(fl, 0, i, j);
+                if (code <= 0) continue;
+                add(Multiplier(p, code) * p.Moju_X(i), p.Grid_Y(j) - p.Grid_Y(0));
+            }
+        }
+    }
+    return r;
+}
+
+Rigidity Wall_Rigidity(const Project& p, int fl, int d, int nx, int ny) {
+    const Rigidity r = Wall_Rigidity<false>(p, fl, d, nx, ny);
+    return r.finite() ? r : Wall_Rigidity<true>(p, fl, d, nx, ny);
+}
+
+// The centre moment / sum when the sum is positive and the centre a number;
+// otherwise the step fails and out keeps its 0.
+void Centre(const Rigidity& r, Single& out) {
+    if (!(r.sum > 0.0f)) return;
+    const Single c = r.moment / r.sum;
+    if (std::isfinite(c)) out = c;
+}
+
 }  // namespace
 
 void Calc_Gousin(Project& p) {
@@ -22,30 +81,14 @@ void Calc_Gousin(Project& p) {
     for (int fl = 0; fl <= 1; ++fl) h.Gousin_X(fl) = h.Gousin_Y(fl) = 0.0f;
 
     for (int fl = Floors_In_Use(p) - 1; fl >= 0; --fl) {
-        h.Kx_Sum(fl) = h.Ky_Sum(fl) = 0.0f;
-        Single ky_lx = 0.0f, kx_ly = 0.0f;
-        for (int i = 0; i <= nx; ++i) {
-            for (int j = 1; j <= ny; ++j) {
-                const Integer code = p.Kabe(fl, 1, i, j);
-                if (code <= 0) continue;
-                const Single k = Multiplier(p, code) * p.Moju_Y(j);
-                h.Ky_Sum(fl) += k;
-                ky_lx += k * (p.Grid_X(i) - p.Grid_X(0));
-            }
-        }
-        if (h.Ky_Sum(fl) > 0.0f) h.Gousin_X(fl) = ky_lx / h.Ky_Sum(fl);
-        for (int j = 0; j <= ny; ++j) {
-            for (int i = 1; i <= nx; ++i) {
-                const Integer code = p.Kabe(fl, 0, i, j);
-                if (code <= 0) continue;
-                const Single k = Multiplier(p, code) * p.Moju_X(i);
-                h.Kx_Sum(fl) += k;
-                kx_ly += k * (p.Grid_Y(j) - p.Grid_Y(0));
-            }
-        }
-        if (h.Kx_Sum(fl) > 0.0f) h.Gousin_Y(fl) = kx_ly / h.Kx_Sum(fl);
-        h.KyLx_Sum(fl) = ky_lx;
-        h.KxLy_Sum(fl) = kx_ly;
+        const Rigidity y = Wall_Rigidity(p, fl, 1, nx, ny);
+        h.Ky_Sum(fl) = y.sum;
+        Centre(y, h.Gousin_X(fl));
+        const Rigidity x = Wall_Rigidity(p, fl, 0, nx, ny);
+        h.Kx_Sum(fl) = x.sum;
+        Centre(x, h.Gousin_Y(fl));
+        h.KyLx_Sum(fl) = y.moment;
+        h.KxLy_Sum(fl) = x.moment;
     }
 }
 

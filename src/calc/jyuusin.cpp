@@ -87,8 +87,12 @@ void Calc_Zusin(Project& p) {
         }
         if (floors == 2) {
             // Weights by the outline sizes, whichever way each outline runs.
-            const Single b = std::fabs(Calc_Gaiku_Menseki(p, 1)) * static_cast<Single>(Val(p.Gaiyou.Omomi(1)));
-            const Single d = std::fabs(Calc_Gaiku_Menseki(p, 0)) * static_cast<Single>(Val(p.Gaiyou.Omomi(0)));
+            // A storey weight beyond the range of a Single cannot be used.
+            const auto w1 = To_Single(Val(p.Gaiyou.Omomi(1)));
+            const auto w0 = To_Single(Val(p.Gaiyou.Omomi(0)));
+            if (!w1 || !w0) return;
+            const Single b = std::fabs(Calc_Gaiku_Menseki(p, 1)) * *w1;
+            const Single d = std::fabs(Calc_Gaiku_Menseki(p, 0)) * *w0;
             Single q;
             if (!Divide(b * h.Jyuusin_X(1) + d * h.Jyuusin_X(0), b + d, q)) return;
             h.Jyuusin_X(0) = q;

@@ -27,7 +27,7 @@ Single Checked(Single v) {
 
 // A product or sum of box values, computed on the numbers as read and stored
 // as a Single.
-Single To_Single(double v) {
+Single Checked_Single(double v) {
     if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) throw Calc_Failure("overflow");
     return static_cast<Single>(v);
 }
@@ -157,8 +157,8 @@ void Sum_Storey(Project& p, int fl) {
         r.Sonzai_Kabe_Zone(fl, z) = s;
         if (z > 3) continue;
         const int b = fl * 4 + z;
-        r.Zone_Menseki(fl, z) = To_Single(Box(g.ZoonMenkeki(b)) + Box(g.MonookiMenkeki(b)));
-        r.Hituyo_Kabe_Zone(fl, z) = To_Single(static_cast<double>(r.Zone_Menseki(fl, z)) * Box(g.ZoonKeisuu(b)));
+        r.Zone_Menseki(fl, z) = Checked_Single(Box(g.ZoonMenkeki(b)) + Box(g.MonookiMenkeki(b)));
+        r.Hituyo_Kabe_Zone(fl, z) = Checked_Single(static_cast<double>(r.Zone_Menseki(fl, z)) * Box(g.ZoonKeisuu(b)));
         if (r.Hituyo_Kabe_Zone(fl, z) == 0.0f) throw Calc_Failure("no required quantity");
         r.Zone_Juusoku(fl, z) = Checked(r.Sonzai_Kabe_Zone(fl, z) / r.Hituyo_Kabe_Zone(fl, z));
     }
@@ -168,10 +168,10 @@ void Sum_Storey(Project& p, int fl) {
                                    r.Sonzai_Kabe_Zone(fl, Zone_No::X3));
     r.Sonzai_Kabe(fl, 1) = Checked(r.Sonzai_Kabe_Zone(fl, Zone_No::Y2) + r.Sonzai_Kabe_Zone(fl, Zone_No::Y1) +
                                    r.Sonzai_Kabe_Zone(fl, Zone_No::Y3));
-    r.Hituyo_Kabe_Jisin(fl) = To_Single(Box(g.YukaMenseki(fl)) * Box(g.JisinKeisuu(fl)));
+    r.Hituyo_Kabe_Jisin(fl) = Checked_Single(Box(g.YukaMenseki(fl)) * Box(g.JisinKeisuu(fl)));
     const double huuatu = Box(g.HuuatuKeisuu);
-    r.Hituyo_Kabe_Kaze(fl, 0) = To_Single(Box(g.MitukeMenseki(fl * 2)) * huuatu);
-    r.Hituyo_Kabe_Kaze(fl, 1) = To_Single(Box(g.MitukeMenseki(fl * 2 + 1)) * huuatu);
+    r.Hituyo_Kabe_Kaze(fl, 0) = Checked_Single(Box(g.MitukeMenseki(fl * 2)) * huuatu);
+    r.Hituyo_Kabe_Kaze(fl, 1) = Checked_Single(Box(g.MitukeMenseki(fl * 2 + 1)) * huuatu);
 }
 
 }  // namespace

@@ -42,6 +42,16 @@ Single Brace_Alpha(Integer k1, bool f1, Integer k2, bool f2) {
     return 0.0f;
 }
 
+// An N value a Single cannot hold ends the run, as any arithmetic fault does.
+struct Overflow : std::exception {
+    const char* what() const noexcept override { return "N value out of range"; }
+};
+
+Single Finite(Single v) {
+    if (!std::isfinite(v)) throw Overflow();
+    return v;
+}
+
 struct Pass_Context {
     int fl;
     bool lower_of_two;  // the 1F of a two-storey building
@@ -81,11 +91,11 @@ void Column_Terms(Project& p, const Pass_Context& c, int d, int x, int y, bool f
         l = corner ? (outside ? 0.4f : 0.6f) : (outside ? 0.6f : 1.0f);
     }
 
-    r.N_A(fl, d, x, y) = a;
+    r.N_A(fl, d, x, y) = Finite(a);
     r.N_Alpha(fl, d, x, y) = alpha;
     r.N_B(fl, d, x, y) = b;
     r.N_L(fl, d, x, y) = l;
-    r.N_Value(fl, d, x, y) = (a + alpha) * b - l;
+    r.N_Value(fl, d, x, y) = Finite((a + alpha) * b - l);
 }
 
 // The N2 that a 1F column without a column above borrows from an upper
@@ -113,7 +123,7 @@ void Lower_Sum(Project& p, int d, int x, int y) {
     auto& r = p.Kanamono;
     const Single n1 = r.N_Value(0, d, x, y);
     if (p.Hashira(1, x, y) > 0) {
-        r.N_Sum(d, x, y) = n1 + r.N_Value(1, d, x, y);
+        r.N_Sum(d, x, y) = Finite(n1 + r.N_Value(1, d, x, y));
         return;
     }
     const Single lo = Borrow_Side(p, d, x, y, -1);
@@ -123,7 +133,7 @@ void Lower_Sum(Project& p, int d, int x, int y) {
         return;
     }
     const Single n2 = std::max(std::max(lo, hi), 0.0f);
-    r.N_Sum(d, x, y) = n1 + n2;
+    r.N_Sum(d, x, y) = Finite(n1 + n2);
     r.N_Zure(d, x, y) = n2;
 }
 

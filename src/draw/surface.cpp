@@ -6,6 +6,17 @@
 
 namespace tarvelo {
 
+namespace {
+
+// An element with a coordinate that is no number is not drawn at all: no
+// backend could place it, and a stray infinity would fill a whole page.
+template <typename... T>
+bool Finite(T... v) {
+    return (std::isfinite(v) && ...);
+}
+
+}  // namespace
+
 void Surface::set_scale(float left, float top, float width, float height) {
     scale_left_ = left;
     scale_top_ = top;
@@ -65,6 +76,7 @@ void Surface::flush_page() {
 }
 
 void Surface::line(float x1, float y1, float x2, float y2, Rgb_Color c) {
+    if (!Finite(x1, y1, x2, y2)) return;
     flush_page();
     do_line(x1, y1, x2, y2, c);
     current_x = x2;
@@ -72,6 +84,7 @@ void Surface::line(float x1, float y1, float x2, float y2, Rgb_Color c) {
 }
 
 void Surface::box(float x1, float y1, float x2, float y2, Rgb_Color c) {
+    if (!Finite(x1, y1, x2, y2)) return;
     flush_page();
     do_box(x1, y1, x2, y2, c, false);
     current_x = x2;
@@ -79,6 +92,7 @@ void Surface::box(float x1, float y1, float x2, float y2, Rgb_Color c) {
 }
 
 void Surface::fill_box(float x1, float y1, float x2, float y2, Rgb_Color c) {
+    if (!Finite(x1, y1, x2, y2)) return;
     flush_page();
     do_box(x1, y1, x2, y2, c, true);
     current_x = x2;
@@ -86,6 +100,7 @@ void Surface::fill_box(float x1, float y1, float x2, float y2, Rgb_Color c) {
 }
 
 void Surface::circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) {
+    if (!Finite(x, y, r, start, end, aspect)) return;
     flush_page();
     do_circle(x, y, r, c, start, end, aspect);
     current_x = x;
@@ -94,12 +109,14 @@ void Surface::circle(float x, float y, float r, Rgb_Color c, float start, float 
 
 void Surface::polygon(const std::vector<Point_F>& pts) {
     if (pts.empty()) return;
+    for (const Point_F& p : pts)
+        if (!Finite(p.x, p.y)) return;
     flush_page();
     do_polygon(pts);
 }
 
 void Surface::print(const std::string& utf8) {
-    if (utf8.empty()) return;
+    if (utf8.empty() || !Finite(current_x, current_y)) return;
     flush_page();
     do_text(current_x, current_y, utf8);
     current_x += text_width(utf8);

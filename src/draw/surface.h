@@ -87,6 +87,8 @@ public:
     // --- primitives ------------------------------------------------------------
     // Each leaves the current position as a picture box does: line and box at
     // their second corner, circle at its centre, text after its last character.
+    // An element with a coordinate (or radius, angle, aspect) that is infinite
+    // or no number is skipped whole and leaves the current position as it was.
     void line(float x1, float y1, float x2, float y2) { line(x1, y1, x2, y2, fore_color); }
     void line(float x1, float y1, float x2, float y2, Rgb_Color c);
     void box(float x1, float y1, float x2, float y2, Rgb_Color c);

@@ -85,29 +85,40 @@ void Print_Text_Color(Surface& s, const std::string& text, float x, float y, flo
     s.fore_color = 0;
 }
 
-void Draw_Text_Bord(Surface& s, const std::string& text, float x, float y, float h, int anchor, int sp,
-                    Rgb_Color colour) {
-    if (text.empty()) return;
+void Text_Out_PV(Surface& s, const std::string& Ts, float X, float Y, float Si, float /*Sc*/, int Po, int Pi,
+                 float /*Ra*/, std::optional<Rgb_Color> COL) {
+    if (Ts.empty()) return;
+    // The cell of a full-width character is Si high.
     s.font_size = 100;
     float th = s.text_height();
-    if (th != 0) s.font_size = std::fabs(100.0f / th) * h;
-    s.fore_color = colour;
-    float a = h / 2.0f * (1.0f + static_cast<float>(sp) / 100.0f);
-    float W = Calc_Text_Width(text, h, 100, static_cast<float>(sp));
+    if (th != 0) s.font_size = std::fabs(100.0f / th) * Si;
+    if (COL) s.fore_color = *COL;
+    float a = Si / 2.0f * (1.0f + static_cast<float>(Pi) / 100.0f);
+    float W = Calc_Text_Width(Ts, Si, 100, static_cast<float>(Pi));
     float oy = 0, ox = 0;
-    if (anchor >= 1 && anchor <= 3) oy = h;
-    else if (anchor >= 4 && anchor <= 6) oy = h / 2.0f;
-    int col = Column_Of(anchor);
+    if (Po >= 1 && Po <= 3) oy = Si;
+    else if (Po >= 4 && Po <= 6) oy = Si / 2.0f;
+    int col = Column_Of(Po);
     if (col == 1) ox = -W / 2.0f;
     else if (col == 2) ox = -W;
-    float X = x + ox;
-    float Y = y - oy;
-    for (const std::string& ch : Utf8_Chars(text)) {
-        s.current_x = X;
-        s.current_y = Y;
+    float x = X + ox;
+    float y = Y - oy;
+    for (const std::string& ch : Utf8_Chars(Ts)) {
+        s.current_x = x;
+        s.current_y = y;
         s.print(ch);
-        X = X + a * static_cast<float>(Char_Bytes(ch));
+        x = x + a * static_cast<float>(Char_Bytes(ch));
     }
+}
+
+void Text_Print_PV(Surface& s, float X, float Y, const std::string& Ts, int Po, float Ra, float Si, float Sc,
+                   float Pi, float Off_Y) {
+    Print_Text(s, X, Y, Ts, Po, Ra, Si, Sc, Pi, Off_Y);
+}
+
+void Draw_Text_Bord(Surface& s, const std::string& text, float x, float y, float h, int anchor, int sp,
+                    Rgb_Color colour) {
+    Text_Out_PV(s, text, x, y, h, 100, anchor, sp, 0, colour);
 }
 
 }  // namespace tarvelo

@@ -57,7 +57,7 @@ void Plan_Editor::H_Move_Click() {
 void Plan_Editor::H_Reset_Click() {
     Project& p = p_;
     std::string n = std::to_string(p.Cur_Floor + 1);
-    if (p.Dialog->question(n + "階の背景図位置をリセットしますか？", Title_Tarvelo2, false, Answer::Yes) != Answer::Yes) return;
+    if (p.Dialog->question(n + "階の背景図位置をリセットしますか？", Title_Tarvelo2, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return;
     if (!p.Haikei.in_range(p.Cur_Floor)) return;
     p.Haikei(p.Cur_Floor).Haikei_Off_X = 0;
     p.Haikei(p.Cur_Floor).Haikei_Off_Y = 0;
@@ -74,7 +74,7 @@ void Plan_Editor::H_Del_Click() {
         p.Dialog->message(n + "階の背景図は設定されていません。", Program_Title);
         return;
     }
-    if (p.Dialog->question(n + "階の背景図を削除ますか？", Title_Tarvelo2, false, Answer::Yes) == Answer::No) return;
+    if (p.Dialog->question(n + "階の背景図を削除ますか？", Title_Tarvelo2, false, Answer::Yes, Box_Icon::Question) == Answer::No) return;
     // A background reported deleted leaves the plan too, not only the file.
     h.Haikei_File.clear();
     h.Haikei_Line_Count = 0;

@@ -6,33 +6,14 @@
 
 #include "base/attempt.h"
 #include "calc/geometry.h"
+#include "editors/module_edit.h"
 #include "editors/plan_links.h"
+#include "editors/wall_runs.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {
 
 namespace {
-
-int Other_Floor(int fl) { return fl + 1 == 2 ? 0 : fl + 1; }
-
-// Wall span k on line `line` of direction dir of storey fl.
-Integer& Span(Project& p, int fl, int dir, int line, int k) {
-    return dir == 0 ? p.Kabe(fl, 0, k, line) : p.Kabe(fl, 1, line, k);
-}
-
-// Column at position k on line `line`, for spans of direction dir.
-Integer Column_On(const Project& p, int fl, int dir, int line, int k) {
-    return dir == 0 ? p.Hashira(fl, k, line) : p.Hashira(fl, line, k);
-}
-
-// Brace side flipped: rows 1..9 and 11..19 swap; an opening or a general wall
-// has no side and keeps its code.
-Integer Flipped(Integer c) {
-    if (c < 0) return c;
-    int f = c + 10;
-    if (f >= 20) f -= 20;
-    return static_cast<Integer>(f);
-}
 
 // Column input: the current column type, or a removal with the right button.
 void Column_Input(Project& p, const Plan_Click& c) {
@@ -42,17 +23,7 @@ void Column_Input(Project& p, const Plan_Click& c) {
     Integer m = p.Edit.Cur_Hashira_Type;
     step.before_write();
     if (c.button == Button_Right) m = Hashira_None;
-    if (m == Hashira_Toosi) {
-        // A through column stands on both storeys.
-        p.Hashira(0, i, j) = Hashira_Toosi;
-        p.Hashira(1, i, j) = Hashira_Toosi;
-        return;
-    }
-    const int fl = p.Cur_Floor;
-    p.Hashira(fl, i, j) = m;
-    // What is left of a through column on the other storey is an ordinary column.
-    const int other = Other_Floor(fl);
-    if (p.Hashira(other, i, j) == Hashira_Toosi) p.Hashira(other, i, j) = Hashira_Kuda;
+    Place_Column(p, p.Cur_Floor, i, j, m);
 }
 
 // Automatic input: the run between the nearest columns on both sides of the
@@ -64,21 +35,8 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
     const int fl = p.Cur_Floor;
     const int last = dir == 0 ? p.Grid_NX : p.Grid_NY;
 
-    int lo = 0;
-    for (int k = h - 1; k >= 0; --k)
-        if (Column_On(p, fl, dir, line, k) > 0) {
-            lo = k;
-            break;
-        }
-    int hi = 0;
-    for (int k = h; k <= last; ++k)
-        if (Column_On(p, fl, dir, line, k) > 0) {
-            hi = k;
-            break;
-        }
-    // No column ahead: the run goes on to the last line. A run starting at
-    // line 0 finds no end this way and stays empty.
-    if (lo != 0 && hi == 0) hi = last;
+    const Wall_Run run = Find_Wall_Run(p, fl, dir, line, h, last);
+    const int lo = run.lo, hi = run.hi;
 
     Integer m = p.Edit.Cur_Kabe_Type;
     if (m >= 0) {
@@ -99,16 +57,7 @@ void Automatic_Input(Project& p, const Plan_Click& c, int mode) {
 
     step.before_write();
     const bool flip = c.button == Button_Middle || c.shift == Key_Shift;
-    for (int k = lo + 1; k <= hi; ++k) {
-        Integer& span = Span(p, fl, dir, line, k);
-        if (!flip) {
-            span = m;
-            continue;
-        }
-        // An empty span ends the flipping; what was flipped before it stays.
-        if (span == 0) break;
-        span = Flipped(span);
-    }
+    Write_Wall_Run(p, fl, dir, line, run, m, flip);
 }
 
 // The run between a pending first point (ix, iy) and the grid point (i, j),
@@ -201,17 +150,19 @@ bool Plan_Mouse_Down(Project& p, const Plan_Click& c) {
     const int mode = Effective_Mode(p.Edit.Edit_Mode, c.button, c.shift);
     // A failure ends the action where it stands; what it wrote stays and the
     // common refresh follows.
+    bool refresh = true;
     Attempt([&] {
         switch (mode) {
             case 0: Column_Input(p, c); break;
             case 1: case 20: case 22: Wall_Input(p, c, mode); break;
             case 21: case 23: Two_Point_Madori(p, c, mode); break;
-            // The outer zone, module-grid, background and room actions join
-            // here with their inputs; until then they only refresh.
+            case 3: case 4: case 5: case 7: case 8: case 9: refresh = Module_Input(p, c, mode); break;
+            // The outer zone, background and room actions join here with
+            // their inputs; until then they only refresh.
             default: break;
         }
     });
-    return true;
+    return refresh;
 }
 
 }  // namespace tarvelo

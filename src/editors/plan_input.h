@@ -7,8 +7,9 @@
 // when the answer says so.
 //
 // Columns (mode 0), walls (1), openings and general walls (20..23) are
-// handled here; a middle click, or a click with Shift alone, is wall input in
-// every mode and flips the brace side of the run under the pointer.
+// handled here, the module grid edits (3, 4, 5, 7, 8, 9) in module_edit; a
+// middle click, or a click with Shift alone, is wall input in every mode and
+// flips the brace side of the run under the pointer.
 
 #include "model/project.h"
 
@@ -38,9 +39,10 @@ bool In_Click_Window(const Project& p, Single x, Single y);
 int Effective_Mode(int edit_mode, Integer button, Integer shift);
 
 // The mouse-down on the plan. Returns true when the common refresh follows
-// (every click inside the click window); false for a click outside, which
-// changes nothing. An action that fails part-way keeps what it wrote before
-// the failure and still asks for the refresh.
+// (a click inside the click window, unless its action ended early without
+// one); false for a click outside, which changes nothing. An action that
+// fails part-way keeps what it wrote before the failure and still asks for
+// the refresh.
 bool Plan_Mouse_Down(Project& p, const Plan_Click& c);
 
 }  // namespace tarvelo

@@ -111,7 +111,7 @@ void Draw_Column(const Project& p, Surface& bord, int k, int i, int j, float x, 
     });
     Attempt([&] {
         Single zx = p.Kanamono.N_Zure(0, i, j), zy = p.Kanamono.N_Zure(1, i, j);
-        if (k == 0 && zx + zy != 0) colour = Sign(zx) * Long{RGB(255, 0, 0)} + Sign(zy) * Long{RGB(0, 0, 255)};
+        if (k == 0 && zx + zy != 0) colour = N_Zure_Color(zx, zy);
     });
     // Only a real colour can be drawn; a square of any other number is lost.
     if (colour >= 0 && colour <= 0xFFFFFF) bord.fill_box(x - 100, y - 100, x + 100, y + 100, colour);
@@ -204,6 +204,8 @@ void Draw_Gousin_Mark(const Project& p, Surface& bord, int k, float w) {
     bord.fore_color = RGB(84, 1, 0);
     Print_At(bord, rx + dx, ry + dy, "剛心");
 }
+
+Long N_Zure_Color(Single zx, Single zy) { return Sign(zx) * Long{RGB(255, 0, 0)} + Sign(zy) * Long{RGB(0, 0, 255)}; }
 
 bool Kanamono_Letters_Enabled(const Project& p, int k) {
     if (p.Floor_Count == 1) return k == 0 && p.Gaiku_N(0) > 0;

@@ -35,6 +35,11 @@ void Draw_Gousin_Mark(const Project& p, Surface& bord, int k, float w);
 // need exist.
 bool Kanamono_Letters_Enabled(const Project& p, int k);
 
+// The colour of a 1F column whose N value was borrowed from a shifted upper
+// column (N_Zure of X and Y not summing to 0): red for X, blue for Y, magenta
+// for both. A negative borrowed value gives a number that is no colour.
+Long N_Zure_Color(Single zx, Single zy);
+
 // Columns of storey k with their colours, outside-outline marks, hardware
 // letters and through-column circles; with direct_below, the direct-below
 // marks of both storeys instead.

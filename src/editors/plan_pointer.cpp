@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/attempt.h"
-#include "base/numbers.h"
 #include "calc/geometry.h"
 #include "editors/plan_editor.h"
 #include "editors/plan_hover.h"
+#include "editors/module_palette.h"
 #include "editors/plan_input.h"
 #include "editors/storey_transfer.h"
 
@@ -24,11 +24,6 @@ bool Drag_Background(Project& p, Single x, Single y) {
     e.Haikei_Drag_X = x;
     e.Haikei_Drag_Y = y;
     return true;
-}
-
-std::array<std::string, 4> Moju_Readout(const Project& p, int ix, int iy, int ox, int oy) {
-    return {"X" + std::to_string(ix), "Y" + std::to_string(iy), Format_Pattern(p.Grid_X(ix) - p.Grid_X(ox), "###,##0"),
-            Format_Pattern(p.Grid_Y(iy) - p.Grid_Y(oy), "###,##0")};
 }
 
 Overlay_Figure Range_Box(Single x1, Single y1, Single x2, Single y2) {
@@ -52,13 +47,7 @@ void Plan_Editor::Bord_MouseMove(Integer button, Integer, float x, float y) {
         e.Band_Y = y;
     }
     // 2. Module coordinates of the grid point under the pointer.
-    if (e.Edit_Mode == 9) {
-        Attempt([&] {
-            Integer ix = 0, iy = 0;
-            Pick_Grid_Point(p, x, y, ix, iy);
-            p.Notify->moju_point_changed(ix, iy);
-        });
-    }
+    if (e.Edit_Mode == 9) Attempt([&] { Moju_Readout(p, x, y); });
     // 3. The background follows the pointer.
     if (e.Haikei_Drag == 1) {
         bool moved = false;

@@ -1,11 +1,8 @@
 #pragma once
 // The pieces of the plan editor's pointer moves that stand on their own: the
-// background drag, the module-coordinate readout and the two rubber bands.
+// background drag and the two rubber bands.
 // The move and release handlers themselves are Plan_Editor's
 // (Bord_MouseMove, Bord_MouseUp).
-
-#include <array>
-#include <string>
 
 #include "editors/plan_overlay.h"
 #include "model/project.h"
@@ -19,11 +16,6 @@ namespace tarvelo {
 // anew). Smaller moves change nothing and keep the drag position, so slow
 // movement adds up until it passes 2 units.
 bool Drag_Background(Project& p, Single x, Single y);
-
-// The module-coordinate palette's readout of grid point (ix, iy) with the
-// origin lines ox and oy: "X" & ix, "Y" & iy, and the distances in mm from
-// the origin lines, negative left of or below them, as "###,##0".
-std::array<std::string, 4> Moju_Readout(const Project& p, int ix, int iy, int ox, int oy);
 
 // The rubber box of the range transfer from the press (x1, y1) to (x2, y2),
 // 3 pixels wide in RGB(0, 128, 128), and the room rectangle from the first

@@ -1,12 +1,10 @@
 #include "files/file_items.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "base/numbers.h"
@@ -58,10 +56,9 @@ std::string Printed_Single(float v) {
 }
 
 std::string Two_Digit(long v) {
-    char buf[32];
-    if (v < 0) std::snprintf(buf, sizeof buf, "-%02lld", -static_cast<long long>(v));
-    else std::snprintf(buf, sizeof buf, "%02ld", v);
-    return buf;
+    std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
+    if (digits.size() < 2) digits.insert(0, 1, '0');
+    return v < 0 ? "-" + digits : digits;
 }
 
 std::string Truth_Text(bool v) { return v ? "True" : "False"; }
@@ -92,16 +89,6 @@ bool Safe_Item(std::string_view cell) {
 }
 
 }  // namespace
-
-std::optional<float> To_Single(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    constexpr double max = static_cast<double>(std::numeric_limits<float>::max());
-    // Up to half a unit beyond the largest Single still rounds to it.
-    const double limit = max + std::ldexp(1.0, 103);
-    if (std::fabs(v) >= limit) return std::nullopt;
-    if (std::fabs(v) > max) return static_cast<float>(v < 0 ? -max : max);
-    return static_cast<float>(v);
-}
 
 std::string Single_Cell_Item(std::string_view cell, float value) {
     if (Safe_Item(cell)) {
@@ -150,6 +137,19 @@ std::string Mid_Chars(std::string_view text, int from) {
 
 namespace {
 
+// Whether no byte has its high bit set; eight bytes at a time.
+bool Is_Ascii(std::string_view bytes) {
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 std::size_t Count_Chars(std::string_view utf8) {
     std::size_t n = 0;
     for (char c : utf8)
@@ -163,8 +163,13 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
     Decoded_Lines out;
     std::size_t start = 0;
     int number = 0;
+    std::size_t next_cr = bytes.find('\r'), next_lf = bytes.find('\n');
     while (start < bytes.size() && out.lines.size() < max_lines) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
+        // The next CR and the next LF, each looked for again only once
+        // passed, so that a file of one kind of line end is read in one pass.
+        if (next_cr < start) next_cr = bytes.find('\r', start);
+        if (next_lf < start) next_lf = bytes.find('\n', start);
+        const std::size_t end = std::min(next_cr, next_lf);
         std::string_view raw = bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         ++number;
         // A CP932 character is one or two bytes, so a line of more than
@@ -174,17 +179,18 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
             out.too_long = true;
             return out;
         }
-        std::string line = From_Cp932(raw);
+        // Most lines are ASCII, which CP932 and UTF-8 write alike: one
+        // character a byte, copied as it stands.
+        const bool ascii = Is_Ascii(raw);
+        std::string line = ascii ? std::string(raw) : From_Cp932(raw);
         // The decoder writes "?" for every byte sequence that is not CP932;
         // a "?" of the file is a byte 0x3F, which is never part of a double
         // byte character. More "?" out than in means a bad sequence.
-        auto q_in = std::count(raw.begin(), raw.end(), '?');
-        auto q_out = std::count(line.begin(), line.end(), '?');
-        if (q_out != q_in) {
+        if (!ascii && std::count(line.begin(), line.end(), '?') != std::count(raw.begin(), raw.end(), '?')) {
             out.bad_line = number;
             return out;
         }
-        if (Count_Chars(line) > max_chars) {
+        if ((ascii ? raw.size() : Count_Chars(line)) > max_chars) {
             out.bad_line = number;
             out.too_long = true;
             return out;
@@ -195,31 +201,6 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
         if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
     }
     return out;
-}
-
-std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    if (size < 0) {
-        error = "read error";
-        return std::nullopt;
-    }
-    if (static_cast<std::size_t>(size) > max_bytes) {
-        error = "ファイルが大きすぎます";
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(bytes.data(), size)) {
-        error = "read error";
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 }  // namespace tarvelo

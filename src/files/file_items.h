@@ -1,13 +1,15 @@
 #pragma once
 // The small pieces every text file of the program is made of: numbers in
 // their written forms, texts made safe for one line or one item, the split
-// of a list line, and the strict reading of a file's bytes.
+// of a list line, and the strict decoding of a file's lines.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/numbers.h"  // To_Single
 
 namespace tarvelo {
 
@@ -41,9 +43,6 @@ std::string Item_Text(std::string_view text);
 std::string Single_Cell_Item(std::string_view cell, float value);
 std::string Integer_Cell_Item(std::string_view cell, long value);
 
-// A Val result as a Single; nullopt when it lies outside the Single range.
-std::optional<float> To_Single(double v);
-
 // The pieces of text between separators; one piece for a text without one.
 std::vector<std::string> Split_Items(std::string_view text, char separator = ',');
 // The part of text after its first "="; the whole text when there is none.
@@ -63,9 +62,5 @@ struct Decoded_Lines {
 };
 Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars,
                                  std::size_t max_lines = static_cast<std::size_t>(-1));
-
-// Reads a whole file as bytes, refusing one larger than max_bytes. nullopt
-// with a reason when it cannot be read.
-std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes, std::string& error);
 
 }  // namespace tarvelo

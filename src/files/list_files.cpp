@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "base/file_access.h"
 #include "files/file_items.h"
 #include "base/numbers.h"
 #include "model/program_version.h"
@@ -17,32 +18,17 @@ namespace {
 const char* const Dialog_Title = "Tarvelo 2";
 const char* const Jiku_Filter = "Tarvelo 軸組リスト(*.tvd)|*.tvd";
 const char* const Yuka_Filter = "Tarvelo 床リスト(*.tvy)|*.tvy";
-constexpr std::size_t Max_List_File_Bytes = 1u << 20;
 
-// One row of a list file: the three cell texts and the two numbers.
-struct Row {
-    std::array<std::string, 3> cells;
-    float v2 = 0, v3 = 0;
-    std::int16_t code = 0;
-};
+}  // namespace
 
-struct List_Data {
-    std::string line1;
-    std::array<Row, 11> rows;  // rows 1..10
-};
-
-std::optional<List_Data> Parse_List_File(std::string_view bytes, File_Error& error) {
-    Decoded_Lines decoded = Decode_Cp932_Lines(bytes, Max_File_Line_Chars, 11);
-    if (decoded.bad_line != 0) {
-        error = {decoded.bad_line, decoded.too_long ? "行が長すぎます" : "Shift-JIS (CP932) の文字ではないバイトがあります"};
-        return std::nullopt;
-    }
-    const auto& lines = decoded.lines;
+std::optional<List_File_Data> Parse_List_File(std::string_view bytes, List_Kind list, File_Error& error) {
+    std::vector<std::string> lines;
+    if (!Decode_File_Lines(bytes, Max_List_File_Bytes, 11, lines, error)) return std::nullopt;
     if (lines.size() < 11) {
         error = {static_cast<int>(lines.size()) + 1, "ファイルが途中で終わっています"};
         return std::nullopt;
     }
-    List_Data d;
+    List_File_Data d;
     d.line1 = lines[0];
     for (int k = 1; k <= 10; ++k) {
         auto items = Split_Items(lines[static_cast<std::size_t>(k)]);
@@ -51,11 +37,14 @@ std::optional<List_Data> Parse_List_File(std::string_view bytes, File_Error& err
             error = {line, "項目が足りません"};
             return std::nullopt;
         }
-        Row& row = d.rows[static_cast<std::size_t>(k)];
+        List_File_Row& row = d.rows[static_cast<std::size_t>(k)];
         for (std::size_t c = 0; c < 3; ++c) row.cells[c] = items[c];
+        // Each column by its own type: the wall list's framing kind is an
+        // Integer, the floor list's weight a Single like the third column.
         auto v2 = To_Single(Val(items[1]));
         auto v3 = To_Single(Val(items[2]));
-        auto code = To_Integer(Val(items[1]));
+        std::optional<std::int16_t> code = 0;
+        if (list == List_Kind::Jiku) code = To_Integer(Val(items[1]));
         if (!v2 || !v3 || !code) {
             error = {line, "数値が大きすぎます"};
             return std::nullopt;
@@ -67,35 +56,39 @@ std::optional<List_Data> Parse_List_File(std::string_view bytes, File_Error& err
     return d;
 }
 
+namespace {
+
 std::string Error_Text(const std::string& head, const std::string& path, const File_Error& e) {
-    std::string s = head + "\n" + path + "\n";
-    if (e.line > 0) s += std::to_string(e.line) + "行目: ";
-    return s + e.reason;
+    return head + "\n" + path + "\n" + File_Error_Text(e);
 }
 
 // The question, the dialog and the checked read shared by both loads.
-std::optional<List_Data> Ask_And_Read(Project& p, const char* question, const char* filter, std::string& last_path,
-                                      const char* fail_head) {
-    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return std::nullopt;
+std::optional<List_File_Data> Ask_And_Read(Project& p, List_Kind list, const char* question, const char* filter,
+                                           std::string& last_path, const char* fail_head) {
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return std::nullopt;
     last_path = p.Dialog->choose_file({false, filter, last_path, false});
     if (last_path.empty()) return std::nullopt;
     std::string reason;
     auto bytes = Read_File_Bytes(last_path, Max_List_File_Bytes, reason);
     File_Error error{0, reason};
-    std::optional<List_Data> d;
-    if (bytes) d = Parse_List_File(*bytes, error);
+    std::optional<List_File_Data> d;
+    if (bytes) d = Parse_List_File(*bytes, list, error);
     if (!d) p.Dialog->message(Error_Text(fail_head, last_path, error), Dialog_Title);
     return d;
 }
 
 void Ask_And_Write(Project& p, const char* question, const char* filter, std::string& last_path,
                    const std::vector<std::string>& lines, const char* fail_head) {
-    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return;
     last_path = p.Dialog->choose_file({true, filter, last_path, false});
     if (last_path.empty()) return;
-    std::string reason;
-    if (!Write_Cp932_Lines(last_path, lines, reason))
-        p.Dialog->message(Error_Text(fail_head, last_path, {0, reason}), Dialog_Title);
+    // A file the loader would refuse is not written: the previous file stays.
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    const std::string bytes = To_Cp932(text);
+    File_Error error;
+    if (Fits_Read_Limits(bytes, Max_List_File_Bytes, error) && Write_File_Atomic(last_path, bytes, error.reason)) return;
+    p.Dialog->message(Error_Text(fail_head, last_path, error), Dialog_Title);
 }
 
 }  // namespace
@@ -124,6 +117,24 @@ float Jiku_List_File_Version(const std::string& line1) {
     return v ? *v : 0.0f;
 }
 
+bool Apply_List_File(Project& p, List_Kind list, const List_File_Data& d) {
+    for (int k = 1; k <= 10; ++k) {
+        const List_File_Row& row = d.rows[static_cast<std::size_t>(k)];
+        auto& grid = list == List_Kind::Jiku ? p.Lists.Grid_J : p.Lists.Grid_F;
+        for (int c = 1; c <= 3; ++c) grid(k, c) = row.cells[static_cast<std::size_t>(c - 1)];
+        if (list == List_Kind::Jiku) {
+            p.Jiku_Name(k) = row.cells[0];
+            p.Jiku_Type(k) = row.code;
+            p.Kabe_Bairitu(k) = row.v3;
+        } else {
+            p.Yuka_Type_Name(k) = row.cells[0];
+            p.Yuka_Type_Weight(k) = row.v2;
+            p.Yuka_Type_Height(k) = row.v3;
+        }
+    }
+    return list == List_Kind::Jiku && Jiku_List_File_Version(d.line1) < 2.1f;
+}
+
 void Save_Jiku_List_File(Project& p) {
     Ask_And_Write(p, "軸組リストを保存しますか？", Jiku_Filter, p.Last_Jiku_List_File, Jiku_List_File_Lines(p),
                   "軸組リストを保存できませんでした。");
@@ -136,37 +147,24 @@ void Save_Yuka_List_File(Project& p) {
 
 void Load_Jiku_List_File(Project& p) {
     Edit_Step step(p);
-    auto d = Ask_And_Read(p, "軸組リストを読み込みますか？", Jiku_Filter, p.Last_Jiku_List_File,
+    auto d = Ask_And_Read(p, List_Kind::Jiku, "軸組リストを読み込みますか？", Jiku_Filter, p.Last_Jiku_List_File,
                           "軸組リストを読み込めませんでした。");
     if (!d) return;
     step.before_write();
-    float ver = Jiku_List_File_Version(d->line1);
-    for (int k = 1; k <= 10; ++k) {
-        const Row& row = d->rows[static_cast<std::size_t>(k)];
-        for (int c = 1; c <= 3; ++c) p.Lists.Grid_J(k, c) = row.cells[static_cast<std::size_t>(c - 1)];
-        p.Jiku_Name(k) = row.cells[0];
-        p.Jiku_Type(k) = row.code;
-        p.Kabe_Bairitu(k) = row.v3;
-    }
+    const bool old_format = Apply_List_File(p, List_Kind::Jiku, *d);
     p.Notify->lists_changed();
     Refresh_Editors(p);
-    if (ver < 2.1f)
+    if (old_format)
         p.Dialog->message("読み込んだ軸組リストは旧形式です。\n壁(軸組)のタイプを新書式に合わせて下さい。", Dialog_Title);
 }
 
 void Load_Yuka_List_File(Project& p) {
     Edit_Step step(p);
-    auto d = Ask_And_Read(p, "床リストを読み込みますか？", Yuka_Filter, p.Last_Yuka_List_File,
+    auto d = Ask_And_Read(p, List_Kind::Yuka, "床リストを読み込みますか？", Yuka_Filter, p.Last_Yuka_List_File,
                           "床リストを読み込めませんでした。");
     if (!d) return;
     step.before_write();
-    for (int k = 1; k <= 10; ++k) {
-        const Row& row = d->rows[static_cast<std::size_t>(k)];
-        for (int c = 1; c <= 3; ++c) p.Lists.Grid_F(k, c) = row.cells[static_cast<std::size_t>(c - 1)];
-        p.Yuka_Type_Name(k) = row.cells[0];
-        p.Yuka_Type_Weight(k) = row.v2;
-        p.Yuka_Type_Height(k) = row.v3;
-    }
+    Apply_List_File(p, List_Kind::Yuka, *d);
     p.Notify->lists_changed();
     p.Notify->plan_changed();
 }

@@ -1,5 +1,7 @@
 #include "files/project_file.h"
 
+#include "base/file_access.h"
+#include "files/background_reader.h"
 #include "files/file_items.h"
 #include "model/project.h"
 #include "files/project_file_read.h"
@@ -28,14 +30,20 @@ std::string Without_Quotes(const std::string& s) {
 bool File_Save(Project& p, int ovr) {
     std::string question = std::string("物件データを") + (ovr != 0 ? "上書" : "新規") + "保存しますか？";
     if (ovr != 0) question = p.Last_Project_File + "\n" + question;
-    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes) != Answer::Yes) return false;
+    if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return false;
 
     std::string previous = p.Last_Project_File;
     if (ovr == 0 || p.Last_Project_File.empty()) p.Last_Project_File = Project_Dialog(p, true);
     if (p.Last_Project_File.empty()) return false;
 
+    // A file the reader would refuse is not written: the previous file stays.
+    const std::string bytes = Project_File_Bytes(p);
+    File_Error limit;
     std::string reason;
-    if (!Write_File_Atomic(p.Last_Project_File, Project_File_Bytes(p), reason)) {
+    bool written = Fits_Read_Limits(bytes, Max_Project_File_Bytes, limit);
+    if (!written) reason = File_Error_Text(limit);
+    else written = Write_File_Atomic(p.Last_Project_File, bytes, reason);
+    if (!written) {
         p.Dialog->message("保存できませんでした。\n" + p.Last_Project_File + "\n" + reason, Dialog_Title);
         p.Last_Project_File = previous;
         return false;
@@ -47,14 +55,14 @@ bool File_Save(Project& p, int ovr) {
 void File_Load(Project& p, const Settings_Store& settings, const std::string& fm) {
     Edit_Step step(p);
     if (p.Koushin_Flag == 1 &&
-        p.Dialog->question("(注)更新されています。保存しますか？", "警告", false, Answer::Yes) == Answer::Yes)
+        p.Dialog->question("(注)更新されています。保存しますか？", "警告", false, Answer::Yes, Box_Icon::Question) == Answer::Yes)
         File_Save(p, p.Last_Project_File.empty() ? 0 : 1);
 
     std::string path;
     if (!fm.empty()) {
         path = Without_Quotes(fm);
     } else {
-        if (p.Dialog->question("物件データを読み込みますか？", Dialog_Title, false, Answer::Yes) != Answer::Yes) return;
+        if (p.Dialog->question("物件データを読み込みますか？", Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return;
         path = Project_Dialog(p, false);
         if (path.empty()) {
             // A cancelled dialog keeps the project but forgets its path.
@@ -70,17 +78,17 @@ void File_Load(Project& p, const Settings_Store& settings, const std::string& fm
     std::unique_ptr<Project_File_Data> data;
     if (bytes) data = Parse_Project_File(*bytes, error);
     if (!data) {
-        std::string text = "物件データを読み込めませんでした。\n" + path + "\n";
-        if (error.line > 0) text += std::to_string(error.line) + "行目: ";
-        p.Dialog->message(text + error.reason, Dialog_Title);
+        p.Dialog->message("物件データを読み込めませんでした。\n" + path + "\n" + File_Error_Text(error), Dialog_Title);
         return;
     }
 
     step.before_write();
     bool old_format = Apply_Project_File(p, settings, *data);
     p.Last_Project_File = path;
-    // The background paths and offsets are kept as read; the drawings
-    // themselves are read again by the background reader.
+    // The drawings under the plans are read again from the files the project
+    // names; the offsets stay as read.
+    for (int fl = 0; fl <= 1; ++fl)
+        if (!p.Haikei(fl).Haikei_File.empty()) Load_Haikeizu(p, fl, p.Haikei(fl).Haikei_File);
     p.Notify->lists_changed();
     Refresh_Editors(p);
     p.Koushin_Flag = 0;

@@ -1,9 +1,11 @@
 #include "files/project_file_read.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/file_items.h"
 #include "model/init_data.h"
+#include "model/module_grid.h"
 #include "base/numbers.h"
 #include "model/overview.h"
 #include "model/project.h"
@@ -31,11 +33,47 @@ public:
     int line() const { return static_cast<int>(next_); }
     [[noreturn]] void fail(const std::string& reason) const { throw Read_Failure{line(), reason}; }
 
-    // The items of a list line after its "=", at least `need` of them.
-    std::vector<std::string> items(std::size_t need) {
-        auto v = Split_Items(Get_Value_After_Eq(take()));
-        if (v.size() < need) fail("項目が足りません");
-        return v;
+    // The items of a list line after its "=", at least `need` of them. The
+    // views stay valid until the next call of items() or split().
+    const std::vector<std::string_view>& items(std::size_t need) { return split(After_Eq(take()), ',', need); }
+    // The pieces of text between separators, at least `need` of them.
+    const std::vector<std::string_view>& split(std::string_view text, char separator, std::size_t need) {
+        items_.clear();
+        std::size_t start = 0;
+        for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
+            items_.push_back(text.substr(start, at - start));
+        items_.push_back(text.substr(start));
+        if (items_.size() < need) fail("項目が足りません");
+        return items_;
+    }
+    // The first `need` items of a list line after its "=" read as Integers,
+    // as items() and integer() read them. Column and wall lines are most of
+    // a file: the plain forms the writer uses ("0", "13", "-30") are read in
+    // one pass, any other item the general way.
+    template <std::size_t Size>
+    void codes(std::size_t need, std::array<std::int16_t, Size>& out) {
+        const std::string_view text = After_Eq(take());
+        std::size_t items = 1;
+        for (std::size_t at = text.find(','); at != std::string_view::npos && items < need; at = text.find(',', at + 1))
+            ++items;
+        if (items < need) fail("項目が足りません");
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < need && k < Size; ++k) {
+            const std::size_t end = std::min(text.find(',', at), text.size());
+            std::size_t i = at;
+            const bool minus = i < end && text[i] == '-';
+            if (minus) ++i;
+            int v = 0;
+            const std::size_t first = i;
+            while (i < end && i - first < 4 && text[i] >= '0' && text[i] <= '9') v = v * 10 + (text[i++] - '0');
+            out[k] = i == end && i > first ? static_cast<std::int16_t>(minus ? -v : v) : integer(text.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+    // The part of text after its first "="; the whole text when there is none.
+    static std::string_view After_Eq(std::string_view text) {
+        std::size_t at = text.find('=');
+        return at == std::string_view::npos ? text : text.substr(at + 1);
     }
 
     float single(std::string_view text) const {
@@ -57,9 +95,14 @@ public:
 private:
     const std::vector<std::string>& lines_;
     std::size_t next_ = 0;
+    std::vector<std::string_view> items_;
 };
 
-bool Valid_Wall_Code(int c) { return c == 0 || (c >= 1 && c <= 9) || (c >= 11 && c <= 19) || c == -30 || c == -40; }
+// The codes the editors and the wall list's row operations leave in a span:
+// none (0), a row 1..9 with the brace foot at either end (+10), the end row
+// 10 or 20 that an insert above a wall of row 9 gives, an opening, a general
+// wall.
+bool Valid_Wall_Code(int c) { return (c >= 0 && c <= 20) || c == Kabe_Opening || c == Kabe_General; }
 
 // "True" or "False" in any letter case, or a number (non-zero is true).
 bool Truth(Line_Reader& in, const std::string& text) {
@@ -74,9 +117,9 @@ bool Truth(Line_Reader& in, const std::string& text) {
 }
 
 List_Row Read_List_Row(Line_Reader& in) {
-    auto v = in.items(3);
+    const auto& v = in.items(3);
     List_Row row;
-    row.name = v[0];
+    row.name = std::string(v[0]);
     row.v2 = in.single(v[1]);
     row.v3 = in.single(v[2]);
     return row;
@@ -87,8 +130,8 @@ void Read_Head(Line_Reader& in, Project_File_Data& d) {
     if (!(d.ver > 0.0f)) in.fail("版数がありません");
     d.N = d.ver < 1.64f ? 40 : 50;
     if (d.ver > 2.16f) {
-        d.Title_Jimusyo = Get_Value_After_Eq(in.take());
-        d.Title_Sekkeisya = Get_Value_After_Eq(in.take());
+        d.Title_Jimusyo = std::string(Line_Reader::After_Eq(in.take()));
+        d.Title_Sekkeisya = std::string(Line_Reader::After_Eq(in.take()));
     }
     d.Title = Get_Value_After_Eq(in.take());
     for (int k = 0; k < 2; ++k) d.KAI_Opt[static_cast<std::size_t>(k)] = Truth(in, Get_Value_After_Eq(in.take()));
@@ -97,11 +140,16 @@ void Read_Head(Line_Reader& in, Project_File_Data& d) {
 
 void Read_Modules_And_Wall_List(Line_Reader& in, Project_File_Data& d) {
     for (std::size_t c = 0; c < 2; ++c) {
-        auto v = in.items(static_cast<std::size_t>(d.N));
+        const auto& v = in.items(static_cast<std::size_t>(d.N));
         for (int r = 1; r <= d.N; ++r) {
-            const std::string& item = v[static_cast<std::size_t>(r - 1)];
-            d.Moju_Text[c].push_back(item);
-            d.Moju[c].push_back(in.single(item));
+            std::string_view item = v[static_cast<std::size_t>(r - 1)];
+            const float width = in.single(item);
+            // Widths beyond the largest span put the plan out of reach of any
+            // screen. Zero and negative widths, which older versions let
+            // through, are read as they stand.
+            if (std::fabs(width) > Max_Module_Width) in.fail("モジュール幅が大きすぎます: " + std::string(item));
+            d.Moju_Text[c].emplace_back(item);
+            d.Moju[c].push_back(width);
         }
     }
     for (int k = 1; k <= 10; ++k) {
@@ -119,26 +167,29 @@ void Read_Columns_And_Walls(Line_Reader& in, Project_File_Data& d) {
     const int N = d.N;
     const auto need = static_cast<std::size_t>(N + 1);
     in.take();  // section line
+    std::array<std::int16_t, 51> v{};
     for (int fl = 1; fl >= 0; --fl) {
         for (int j = N; j >= 0; --j) {
-            auto v = in.items(need);
-            for (int i = 0; i <= N; ++i)
-                d.Hashira(fl, i, j) = in.integer_in(v[static_cast<std::size_t>(i)], 0, 2, "柱の値");
+            in.codes(need, v);
+            for (int i = 0; i <= N; ++i) {
+                const std::int16_t c = v[static_cast<std::size_t>(i)];
+                if (c < 0 || c > 2) in.fail("柱の値が範囲外です: " + Plain_Integer(c));
+                d.Hashira(fl, i, j) = c;
+            }
         }
     }
     in.take();  // section line
-    auto wall = [&](const std::string& text) {
-        std::int16_t c = in.integer(text);
+    auto wall = [&](std::int16_t c) {
         if (!Valid_Wall_Code(c)) in.fail("壁の値が正しくありません: " + Plain_Integer(c));
         return c;
     };
     for (int fl = 1; fl >= 0; --fl) {
         for (int j = 0; j <= N; ++j) {
-            auto v = in.items(need);
+            in.codes(need, v);
             for (int i = 0; i <= N; ++i) d.Kabe(fl, 0, i, j) = wall(v[static_cast<std::size_t>(i)]);
         }
         for (int i = 0; i <= N; ++i) {
-            auto v = in.items(need);
+            in.codes(need, v);
             for (int j = 0; j <= N; ++j) d.Kabe(fl, 1, i, j) = wall(v[static_cast<std::size_t>(j)]);
         }
     }
@@ -146,17 +197,17 @@ void Read_Columns_And_Walls(Line_Reader& in, Project_File_Data& d) {
 
 void Read_Zones(Line_Reader& in, Project_File_Data& d) {
     for (int fl = 1; fl >= 0; --fl) {
-        int count = in.integer_in(Get_Value_After_Eq(in.take()), 0, 49, "外区の頂点数");
+        int count = in.integer_in(Line_Reader::After_Eq(in.take()), 0, 49, "外区の頂点数");
         d.Gaiku_N[static_cast<std::size_t>(fl)] = count;
-        auto v = in.items(static_cast<std::size_t>(2 * count));
+        const auto& v = in.items(static_cast<std::size_t>(2 * count));
         for (int k = 0; k < count; ++k) {
             // "(xx" and "yy)": the two characters after the opening
             // parenthesis, then the first two of the next piece.
-            const std::string& first = v[static_cast<std::size_t>(2 * k)];
+            std::string_view first = v[static_cast<std::size_t>(2 * k)];
             std::size_t open = first.find('(');
-            if (open == std::string::npos) in.fail("外区の頂点が正しくありません: " + first);
-            std::string x = first.substr(open + 1, 2);
-            std::string y = v[static_cast<std::size_t>(2 * k + 1)].substr(0, 2);
+            if (open == std::string_view::npos) in.fail("外区の頂点が正しくありません: " + std::string(first));
+            std::string_view x = first.substr(open + 1, 2);
+            std::string_view y = v[static_cast<std::size_t>(2 * k + 1)].substr(0, 2);
             d.Gaiku_X(fl, k) = in.integer_in(x, 0, 50, "外区の頂点");
             d.Gaiku_Y(fl, k) = in.integer_in(y, 0, 50, "外区の頂点");
         }
@@ -169,8 +220,8 @@ void Read_Backgrounds(Line_Reader& in, Project_File_Data& d) {
     in.take();  // section line
     for (std::size_t fl = 0; fl < 2; ++fl) {
         d.Haikei_File[fl] = in.take();
-        d.Haikei_Off_X[fl] = in.single(Get_Value_After_Eq(in.take()));
-        d.Haikei_Off_Y[fl] = in.single(Get_Value_After_Eq(in.take()));
+        d.Haikei_Off_X[fl] = in.single(Line_Reader::After_Eq(in.take()));
+        d.Haikei_Off_Y[fl] = in.single(Line_Reader::After_Eq(in.take()));
     }
 }
 
@@ -181,16 +232,16 @@ void Read_Rest(Line_Reader& in, Project_File_Data& d) {
     in.take();  // section line
     for (int fl = 1; fl >= 0; --fl) {
         auto f = static_cast<std::size_t>(fl);
-        auto pieces = Split_Items(in.take(), '=');
-        if (pieces.size() < 2) in.fail("項目が足りません");
+        const auto& pieces = in.split(in.take(), '=', 2);
         int count = in.integer_in(pieces[1], 0, 101, "部屋数");
         d.Room_Count[f] = count;
         for (int r = 0; r < count; ++r) {
-            auto v = Split_Items(in.take());
-            if (v.size() < 6) in.fail("項目が足りません");
-            d.Room_Name[f].push_back(v[0]);
+            const auto& v = in.split(in.take(), ',', 6);
+            d.Room_Name[f].emplace_back(v[0]);
             std::array<std::int16_t, 5> room{};
-            room[0] = in.integer_in(v[1], 0, 10, "部屋種別");
+            // Any type an Integer holds: the floor list's row operations move
+            // types past the rows, and the calculations skip such rooms.
+            room[0] = in.integer(v[1]);
             for (std::size_t k = 1; k < 5; ++k) room[k] = in.integer_in(v[k + 1], 0, 50, "部屋の位置");
             d.Room_Data[f].push_back(room);
         }
@@ -214,18 +265,35 @@ float Project_File_Version(std::string_view line1) {
     return v ? *v : 0.0f;
 }
 
-std::unique_ptr<Project_File_Data> Parse_Project_File(std::string_view bytes, File_Error& error) {
-    if (bytes.size() > Max_Project_File_Bytes) {
+std::string File_Error_Text(const File_Error& error) {
+    return (error.line > 0 ? std::to_string(error.line) + "行目: " : std::string()) + error.reason;
+}
+
+bool Decode_File_Lines(std::string_view bytes, std::size_t max_bytes, std::size_t max_lines,
+                       std::vector<std::string>& lines, File_Error& error) {
+    if (bytes.size() > max_bytes) {
         error = {0, "ファイルが大きすぎます"};
-        return nullptr;
+        return false;
     }
-    Decoded_Lines decoded = Decode_Cp932_Lines(bytes, Max_File_Line_Chars, Max_Project_File_Lines);
+    Decoded_Lines decoded = Decode_Cp932_Lines(bytes, Max_File_Line_Chars, max_lines);
     if (decoded.bad_line != 0) {
         error = {decoded.bad_line, decoded.too_long ? "行が長すぎます" : "Shift-JIS (CP932) の文字ではないバイトがあります"};
-        return nullptr;
+        return false;
     }
+    lines = std::move(decoded.lines);
+    return true;
+}
+
+bool Fits_Read_Limits(std::string_view bytes, std::size_t max_bytes, File_Error& error) {
+    std::vector<std::string> lines;
+    return Decode_File_Lines(bytes, max_bytes, static_cast<std::size_t>(-1), lines, error);
+}
+
+std::unique_ptr<Project_File_Data> Parse_Project_File(std::string_view bytes, File_Error& error) {
+    std::vector<std::string> lines;
+    if (!Decode_File_Lines(bytes, Max_Project_File_Bytes, Max_Project_File_Lines, lines, error)) return nullptr;
     auto d = std::make_unique<Project_File_Data>();
-    Line_Reader in(decoded.lines);
+    Line_Reader in(lines);
     try {
         Read_Head(in, *d);
         Read_Modules_And_Wall_List(in, *d);

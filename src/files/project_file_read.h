@@ -18,9 +18,11 @@ namespace tarvelo {
 struct Project;
 class Settings_Store;
 
-// Limits of a readable file.
-inline constexpr std::size_t Max_Project_File_Bytes = 4u << 20;
-inline constexpr std::size_t Max_File_Line_Chars = 4096;
+// Limits of a readable file. They guard against damaged files only: a line
+// may hold a million characters, far above any name or number a box takes,
+// and the savers refuse to write a file beyond them (Fits_Read_Limits).
+inline constexpr std::size_t Max_Project_File_Bytes = 16u << 20;
+inline constexpr std::size_t Max_File_Line_Chars = 1u << 20;
 // More lines than the longest file holds (396 + 202 rooms + 100 wind rows);
 // the reader never looks further.
 inline constexpr std::size_t Max_Project_File_Lines = 1000;
@@ -31,6 +33,9 @@ struct File_Error {
     int line = 0;
     std::string reason;
 };
+
+// The fault as a message line: "12行目: " and the reason, or the reason alone.
+std::string File_Error_Text(const File_Error& error);
 
 // One wall-list or floor-list row as read: the name, and the two numbers with
 // the texts their cells show.
@@ -78,6 +83,17 @@ struct Project_File_Data {
     std::array<int, 2> Mituke_N{};
     std::array<std::vector<std::string>, 2> Mituke_Row;  // rows 1..n
 };
+
+// The lines of a file's bytes in UTF-8 (see Decode_Cp932_Lines), at most
+// max_lines of them; false with the first fault in error when the file is
+// larger than max_bytes or a line is not CP932 or too long.
+bool Decode_File_Lines(std::string_view bytes, std::size_t max_bytes, std::size_t max_lines,
+                       std::vector<std::string>& lines, File_Error& error);
+
+// Whether bytes about to be saved lie within a reader's limits: at most
+// max_bytes, every line CP932 and at most Max_File_Line_Chars characters.
+// False with the first line beyond them in error.
+bool Fits_Read_Limits(std::string_view bytes, std::size_t max_bytes, File_Error& error);
 
 // Parses the bytes of a project file; nullptr with the first fault in error.
 std::unique_ptr<Project_File_Data> Parse_Project_File(std::string_view bytes, File_Error& error);

@@ -84,29 +84,43 @@ void Write_Wall_List(const Project& p, Writer& w) {
     }
 }
 
+// key + the 51 codes code(0) .. code(50), joined by ",", each with at least
+// min_digits digits (the minus sign in front): Plain_Integer for 1,
+// Two_Digit for 2. Built in place: these lines are most of a file.
+template <typename Code>
+std::string Code_Line(std::string key, int min_digits, Code code) {
+    key.reserve(key.size() + 51 * 4);
+    for (int k = 0; k <= 50; ++k) {
+        if (k > 0) key += ',';
+        const int v = code(k);
+        if (v < 0) key += '-';
+        char digits[8];
+        int n = 0;
+        for (unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v); u > 0 || n < min_digits;
+             u /= 10)
+            digits[n++] = static_cast<char>('0' + u % 10);
+        while (n > 0) key += digits[--n];
+    }
+    return key;
+}
+
 void Write_Columns_And_Walls(const Project& p, Writer& w) {
     w.line("柱セット");
     for (int fl = 1; fl >= 0; --fl) {
         std::string n = Plain_Integer(fl + 1);
-        for (int j = 50; j >= 0; --j) {
-            std::vector<std::string> items;
-            for (int i = 0; i <= 50; ++i) items.push_back(Plain_Integer(p.Hashira(fl, i, j)));
-            w.list(Cat({"<", n, "F-", Two_Digit(j), ">="}), items);
-        }
+        for (int j = 50; j >= 0; --j)
+            w.line(Code_Line(Cat({"<", n, "F-", Two_Digit(j), ">="}), 1,
+                             [&](int i) { return p.Hashira(fl, i, j); }));
     }
     w.line("軸組セット");
     for (int fl = 1; fl >= 0; --fl) {
         std::string n = Plain_Integer(fl + 1);
-        for (int j = 0; j <= 50; ++j) {
-            std::vector<std::string> items;
-            for (int i = 0; i <= 50; ++i) items.push_back(Two_Digit(p.Kabe(fl, 0, i, j)));
-            w.list(Cat({"<", n, "F-X", Two_Digit(j), ">="}), items);
-        }
-        for (int i = 0; i <= 50; ++i) {
-            std::vector<std::string> items;
-            for (int j = 0; j <= 50; ++j) items.push_back(Two_Digit(p.Kabe(fl, 1, i, j)));
-            w.list(Cat({"<", n, "F-Y", Two_Digit(i), ">="}), items);
-        }
+        for (int j = 0; j <= 50; ++j)
+            w.line(Code_Line(Cat({"<", n, "F-X", Two_Digit(j), ">="}), 2,
+                             [&](int i) { return p.Kabe(fl, 0, i, j); }));
+        for (int i = 0; i <= 50; ++i)
+            w.line(Code_Line(Cat({"<", n, "F-Y", Two_Digit(i), ">="}), 2,
+                             [&](int j) { return p.Kabe(fl, 1, i, j); }));
     }
 }
 

@@ -20,7 +20,7 @@ Main_Command Toolbar_Command(std::string_view key) {
 
 bool File_New(Project& p, const Settings_Store& s) {
     Edit_Step step(p);
-    if (p.Dialog->question(New_Question, New_Title, false, Answer::No) != Answer::Yes) return false;
+    if (p.Dialog->question(New_Question, New_Title, false, Answer::No, Box_Icon::Warning) != Answer::Yes) return false;
     step.before_write();
     Init_Data(p, s);
     return true;

@@ -22,10 +22,11 @@ void Put(Project& p, int row, int col, Single v) {
 
 Cell_Write Write_Module_Cell(Project& p, int row, int col, const std::string& text) {
     if (row < 1 || row > 50 || col < 1 || col > 2) throw Index_Error("module cell out of range");
-    // A width of 0 or less folds the grid back on itself.
+    // A width of 0 or less folds the grid back on itself; a width beyond the
+    // largest span puts the plan out of reach of any screen.
     if (!Is_Number_Text(text)) return Cell_Write::Refused;
     auto v = To_Single(Val(text));
-    if (!v || !(*v > 0.0f)) return Cell_Write::Refused;
+    if (!v || !(*v > 0.0f) || *v > Max_Module_Width) return Cell_Write::Refused;
     std::string& cell = p.Lists.Grid1(row, col);
     Single& width = Width(p, row, col);
     if (cell == text && width == *v) return Cell_Write::Unchanged;
@@ -62,7 +63,7 @@ int Replace_Module(Project& p, const std::string& find_text, const std::string& 
     // such a search, and such a replacement is refused below.
     const Single f = To_Single(Val(find_text)).value_or(INFINITY);
     const Single r = To_Single(Val(repl_text)).value_or(INFINITY);
-    if (r < 50.0f || r > 99000.0f) {
+    if (r < 50.0f || r > Max_Module_Width) {
         p.Dialog->message("置換値が適切でありません", Program_Title);
         return 0;
     }

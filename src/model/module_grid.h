@@ -17,10 +17,16 @@ namespace tarvelo {
 inline constexpr std::array<const char*, 10> Module_Presets{"1000", "455", "475", "477.5", "492.5",
                                                             "500",  "910", "950", "955",   "985"};
 
+// The widest span the grid takes, in mm: the plan's own width change and the
+// replacement refuse anything wider, and so do the grid's cells and the
+// project reader. Fifty spans of it stay far inside the range of a Single.
+inline constexpr Single Max_Module_Width = 99000.0f;
+
 // The edit box changed to text while cell (row 1..50, col 1..2) is current
-// (Index_Error outside). A width must be a number above 0: any other text is
-// refused and the cell keeps its previous text. A new width marks the project
-// modified and refreshes both editors; no undo snapshot is taken.
+// (Index_Error outside). A width must be a number above 0 and at most
+// Max_Module_Width: any other text is refused and the cell keeps its
+// previous text. A new width marks the project modified and refreshes both
+// editors; no undo snapshot is taken.
 Cell_Write Write_Module_Cell(Project& p, int row, int col, const std::string& text);
 
 // "一括設定": asks for one width (input box); a width outside 400..2000 (a

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calc/chokka_result.h"
+#include "checks/print_options.h"
 #include "calc/hensin_result.h"
 #include "calc/kabe_ryou_result.h"
 #include "calc/kanamono_result.h"
@@ -78,6 +79,26 @@ struct Main_Controls {
 struct Elevation_Controls {
     bool Option1_Y = true;        // "Ｙ" selected; otherwise "Ｘ"
     std::string Text1 = "0";      // number of the grid line
+};
+
+// Controls of the module-coordinate palette that the plan editor reads and
+// sets: the measuring origin, the pointer readout and the division distances
+// of input mode 9. They stay as the user left them until the program ends.
+struct Moju_Palette_Controls {
+    Integer HScroll1 = 0;               // X origin line, 0..40
+    Integer VScroll1 = 0;               // Y origin line, 0..40
+    Table<bool, Upto<1>> Check1;        // "DX", "DY" ticked
+    Table<std::string, Upto<1>> Text1;  // division distances in mm
+    // 0, 1 the origin lines; 2, 3 the grid point under the pointer; 4, 5 its
+    // distances from the origin lines.
+    Table<std::string, Upto<5>> Label1;
+
+    Moju_Palette_Controls() {
+        Text1(0) = Text1(1) = "455";
+        Label1(0) = Label1(2) = "X0";
+        Label1(1) = Label1(3) = "Y0";
+        Label1(4) = Label1(5) = "0";
+    }
 };
 
 // Panel texts of the two editors' status bars, panels counted from 1.
@@ -161,11 +182,6 @@ struct Window_State {
     Transfer_Controls Copy_Ctl;    // the storey-transfer settings
 };
 
-// Choices of the print dialog that the calculations read.
-struct Print_Options {
-    Integer Opt_Tai = 0;  // 0 "金物表より", 1 "5.3xN"
-};
-
 struct Project {
     // --- module grid ---------------------------------------------------------
     Integer Grid_NX = 0;
@@ -211,6 +227,7 @@ struct Project {
     Main_Controls Ctl;
     List_Grids Lists;
     Elevation_Controls Jiku_Ctl;
+    Moju_Palette_Controls Moju_Ctl;
     Editor_Status Status;
 
     // --- editing session and windows' state ------------------------------------

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "model/overview.h"
 #include "model/project.h"
+#include "model/status_panels.h"
 
 namespace tarvelo {
 
@@ -170,6 +171,8 @@ void Undo_Redo(Project& p, int step) {
     if (u.Undo_Cur == u.Undo_Newest) Save_Undo(p, 0);
     u.Undo_Cur = Wrap(u.Undo_Cur + (step < 0 ? -1 : 1));
     For_Each_Snapshot_Field(p, u.Slot(u.Undo_Cur), Restore{p});
+    // The plan editor's storey panel follows the storey restored.
+    Set_Screen_Status(p, 1, std::to_string(p.Cur_Floor + 1) + " 階");
     p.Notify->lists_changed();
     Refresh_Editors(p);
 }

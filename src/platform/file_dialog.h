@@ -4,10 +4,12 @@
 // held, as one shared dialog control does.
 
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "ports/dialogs.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace tarvelo {
@@ -21,6 +23,10 @@ public:
 
     // Shows the dialog for the request; the chosen path, or "" on cancel.
     std::string run(QWidget* parent, const File_Dialog_Request& request);
+
+    // The dialog for the request, ready to show: Qt's own dialog (so that it
+    // speaks the program's language), sized so that no column is cut.
+    std::unique_ptr<QFileDialog> make(QWidget* parent, const File_Dialog_Request& request);
 
     // The file the dialog would start with for the request (and remembers it).
     QString start_path(const File_Dialog_Request& request);

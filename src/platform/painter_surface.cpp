@@ -24,6 +24,10 @@ std::uint32_t To_Pixel(Rgb_Color c) {
 
 constexpr double Pi = 3.14159265358979323846;
 
+// Device points the painter can place; an element with any other is skipped
+// (a scale that is no number would put every point there).
+bool Placeable(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
 // The painter's dash patterns for a one-pixel pen: on, off, on, ...
 constexpr int Dash_Runs[5][6] = {{0}, {4, 2}, {1, 2}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2}};
 constexpr int Dash_Count[5] = {0, 2, 2, 4, 6};
@@ -98,6 +102,13 @@ void Painter_Surface::release() {
     fast_.detach();
 }
 
+void Painter_Surface::device_changed() {
+    if (!dev_) return;
+    dev_width_ = dev_->width();
+    dev_height_ = dev_->height();
+    dev_dpm_ = dev_->logicalDpiX() / 25.4;
+}
+
 double Painter_Surface::device_width_px() const { return dev_ ? dev_width_ : 0.0; }
 double Painter_Surface::device_height_px() const { return dev_ ? dev_height_ : 0.0; }
 double Painter_Surface::dots_per_mm() const { return dev_ ? dev_dpm_ : 96 / 25.4; }
@@ -109,7 +120,10 @@ QPointF Painter_Surface::dev(float x, float y) const { return QPointF(to_device_
 QPen Painter_Surface::pen_for(Rgb_Color c) const {
     QPen pen(To_QColor(c));
     pen.setWidthF(draw_width < 1 ? 1.0 : draw_width);
-    switch (draw_style) {
+    // As on a picture box, the broken line styles apply to thin pens only: a
+    // wider pen draws them solid.
+    const int style = draw_width > 1 && draw_style >= 1 && draw_style <= 4 ? 0 : draw_style;
+    switch (style) {
         case 1: pen.setStyle(Qt::DashLine); break;
         case 2: pen.setStyle(Qt::DotLine); break;
         case 3: pen.setStyle(Qt::DashDotLine); break;
@@ -184,25 +198,29 @@ void Painter_Surface::fast_polyline(const QPolygonF& pts, Rgb_Color c) {
 
 void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color c) {
     if (!painter_.isActive()) return;
+    const QPointF a = dev(x1, y1), b = dev(x2, y2);
+    if (!Placeable(a) || !Placeable(b)) return;
     if (fast_pen()) {
         flush_lines();
         if (no_pen()) return;
         Fast_Raster::Dashes d = dashes();
-        fast_.line(to_device_x(x1), to_device_y(y1), to_device_x(x2), to_device_y(y2), To_Pixel(c), xor_mode(), &d);
+        fast_.line(a.x(), a.y(), b.x(), b.y(), To_Pixel(c), xor_mode(), &d);
         return;
     }
     use_mode();
     use_pen(c);
     // Lines in one pen go to the painter together.
-    lines_.append(QLineF(dev(x1, y1), dev(x2, y2)));
+    lines_.append(QLineF(a, b));
     if (lines_.size() >= 4096) flush_lines();
 }
 
 void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) {
     if (!painter_.isActive()) return;
+    const QPointF a = dev(x1, y1), b = dev(x2, y2);
+    if (!Placeable(a) || !Placeable(b)) return;
     flush_lines();
     use_mode();
-    QRectF r = QRectF(dev(x1, y1), dev(x2, y2)).normalized();
+    QRectF r = QRectF(a, b).normalized();
     if (filled) {
         if (fast_.ok()) fast_.fill_rect(r.left(), r.top(), r.right(), r.bottom(), To_Pixel(c), xor_mode());
         else painter_.fillRect(r, To_QColor(c));
@@ -240,8 +258,6 @@ void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c
 
 void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) {
     if (!painter_.isActive()) return;
-    flush_lines();
-    use_mode();
     double rx = std::fabs(units_to_px_x(r));
     double ry = rx * aspect;
     if (aspect > 1) {
@@ -249,6 +265,9 @@ void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float st
         rx = rx / aspect;
     }
     QPointF ctr = dev(x, y);
+    if (!Placeable(ctr) || !std::isfinite(rx) || !std::isfinite(ry)) return;
+    flush_lines();
+    use_mode();
     QRectF rect(ctr.x() - rx, ctr.y() - ry, 2 * rx, 2 * ry);
     const bool whole_circle = start == 0 && end == 0;
     const bool drawable = std::isfinite(rx) && std::isfinite(ry) && std::fabs(ctr.x()) < 1e6 &&
@@ -299,11 +318,14 @@ void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float st
 
 void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
     if (!painter_.isActive()) return;
-    flush_lines();
-    use_mode();
     QPolygonF poly;
     poly.reserve(static_cast<qsizetype>(pts.size()));
-    for (const auto& p : pts) poly << dev(p.x, p.y);
+    for (const auto& p : pts) {
+        poly << dev(p.x, p.y);
+        if (!Placeable(poly.back())) return;
+    }
+    flush_lines();
+    use_mode();
     if (pen_mode == Pen_Mode::Xor && fast_pen() && fill_style == 0 && fore_color == fill_color &&
         (draw_style == 0 || draw_style == 5)) {
         // One colour inside and round: the polygon's pixels, each XORed once.
@@ -384,9 +406,11 @@ const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
 
 void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
     if (!painter_.isActive()) return;
-    flush_lines();
+    // Cell top at y; the baseline 0.86 em below it; advance by the byte rule.
+    const QPointF at = dev(x, y);
     double em_px = static_cast<double>(font_size) * 25.4 / 72.0 * dots_per_mm();
-    if (em_px <= 0) return;
+    if (!Placeable(at) || !(em_px > 0) || !std::isfinite(em_px)) return;
+    flush_lines();
     if (xor_set_) {
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
         xor_set_ = false;
@@ -394,8 +418,6 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
     text_font(em_px);
     pen_set_ = false;
     painter_.setPen(To_QColor(fore_color));
-    // Cell top at y; the baseline 0.86 em below it; advance by the byte rule.
-    QPointF at = dev(x, y);
     double bx = at.x();
     double by = at.y() + 0.86 * em_px;
     for (const std::string& ch : Utf8_Chars(utf8)) {

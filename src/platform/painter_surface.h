@@ -56,6 +56,9 @@ protected:
     void do_text(float x, float y, const std::string& utf8) override;
     void do_clear() override;
     void do_new_page() override;
+    // The device's size or resolution changed (a printer's new sheet in
+    // another orientation): take them again.
+    void device_changed();
 
 private:
     // One character as laid out once in the current font: drawn again and

@@ -21,15 +21,26 @@ Qt_Dialogs::Qt_Dialogs(const QString& program_folder) : file_dialog_(std::make_u
 
 Qt_Dialogs::~Qt_Dialogs() = default;
 
-void Qt_Dialogs::message(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Information, Q(title), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+QMessageBox::Icon Qt_Icon(Box_Icon icon) {
+    switch (icon) {
+    case Box_Icon::Question: return QMessageBox::Question;
+    case Box_Icon::Warning: return QMessageBox::Warning;
+    case Box_Icon::Information: return QMessageBox::Information;
+    case Box_Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void Qt_Dialogs::message(const std::string& text, const std::string& title, Box_Icon icon) {
+    QMessageBox box(Qt_Icon(icon), Q(title), Q(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
-Answer Qt_Dialogs::question(const std::string& text, const std::string& title, bool with_cancel, Answer def) {
+Answer Qt_Dialogs::question(const std::string& text, const std::string& title, bool with_cancel, Answer def,
+                            Box_Icon icon) {
     auto buttons = QMessageBox::Yes | QMessageBox::No;
     if (with_cancel) buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, Q(title), Q(text), buttons, QApplication::activeWindow());
+    QMessageBox box(Qt_Icon(icon), Q(title), Q(text), buttons, QApplication::activeWindow());
     box.setDefaultButton(def == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

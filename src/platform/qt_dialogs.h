@@ -2,6 +2,7 @@
 // The dialogs port as Qt's message boxes, input box, file dialog and colour
 // dialog, over the active window.
 
+#include <QMessageBox>
 #include <QString>
 #include <memory>
 
@@ -13,6 +14,9 @@ namespace tarvelo {
 
 class File_Dialog;
 
+// The Qt picture of a box icon.
+QMessageBox::Icon Qt_Icon(Box_Icon icon);
+
 class Qt_Dialogs : public Dialogs {
 public:
     Qt_Dialogs();
@@ -21,8 +25,9 @@ public:
     // The window the file dialog belongs to (else the active window).
     void set_file_dialog_parent(QWidget* w) { parent_ = w; }
 
-    void message(const std::string& text, const std::string& title) override;
-    Answer question(const std::string& text, const std::string& title, bool with_cancel, Answer def) override;
+    void message(const std::string& text, const std::string& title, Box_Icon icon = Box_Icon::None) override;
+    Answer question(const std::string& text, const std::string& title, bool with_cancel, Answer def,
+                    Box_Icon icon = Box_Icon::None) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
     std::string choose_file(const File_Dialog_Request& request) override;

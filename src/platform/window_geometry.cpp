@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -36,6 +37,44 @@ QSize Screen_Twips() {
 int Left_Twips(const QWidget& w) { return To_Twips(w.frameGeometry().x()); }
 int Top_Twips(const QWidget& w) { return To_Twips(w.frameGeometry().y()); }
 
-void Move_Twips(QWidget& w, double left, double top) { w.move(To_Pixels(left), To_Pixels(top)); }
+std::vector<QRect> Screen_Areas() {
+    std::vector<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens())
+        if (!s->availableGeometry().isEmpty()) areas.push_back(s->availableGeometry());
+    if (areas.empty()) areas.emplace_back(0, 0, 1024, 768);
+    return areas;
+}
+
+QSize Fit_Size(QSize px, const std::vector<QRect>& screens) {
+    int w = 1, h = 1;
+    for (const QRect& s : screens) {
+        w = std::max(w, s.width());
+        h = std::max(h, s.height());
+    }
+    return px.boundedTo(QSize(w, h)).expandedTo(QSize(1, 1));
+}
+
+bool On_A_Screen(const QRect& frame, const std::vector<QRect>& screens) {
+    // The strip along the top edge where the caption lies.
+    constexpr int Strip = 24, Reach = 48;
+    const QRect strip(frame.topLeft(), QSize(std::max(1, frame.width()), Strip));
+    for (const QRect& s : screens) {
+        if (frame.top() < s.top() || frame.top() > s.bottom()) continue;
+        const QRect seen = strip.intersected(s);
+        if (seen.width() >= std::min(Reach, strip.width()) && seen.height() >= std::min(Strip, s.height())) return true;
+    }
+    return false;
+}
+
+void Move_Twips(QWidget& w, double left, double top, double default_left, double default_top) {
+    const QSize size = w.frameGeometry().size();
+    // Far beyond any screen (where a pixel count would not even hold) is off
+    // every screen too.
+    const auto reach = [](double twips) { return std::isfinite(twips) && std::fabs(twips / Twips_Per_Pixel) <= 100000; };
+    QPoint at(To_Pixels(left), To_Pixels(top));
+    if (!reach(left) || !reach(top) || !On_A_Screen(QRect(at, size)))
+        at = QPoint(To_Pixels(default_left), To_Pixels(default_top));
+    w.move(at);
+}
 
 }  // namespace tarvelo

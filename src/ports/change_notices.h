@@ -45,9 +45,9 @@ public:
     // The grid line the elevation shows was chosen on the plan's rulers
     // (Jiku_Ctl was written): the elevation follows as on user input.
     virtual void elevation_line_changed() {}
-    // In module-coordinate input the pointer is over grid point (ix, iy):
-    // the module-coordinate palette reads out its distances.
-    virtual void moju_point_changed(int /*ix*/, int /*iy*/) {}
+    // The module-coordinate palette's values changed (origin lines, pointer
+    // readout, distances; Moju_Ctl was written): the palette shows them.
+    virtual void moju_palette_changed() {}
 };
 
 }  // namespace tarvelo

@@ -14,6 +14,8 @@
 namespace tarvelo {
 
 enum class Answer { Yes, No, Cancel, Ok };
+// The picture a message box shows beside its text.
+enum class Box_Icon { None, Question, Warning, Information };
 
 // What a file dialog is asked to show. The filter is "description|pattern".
 struct File_Dialog_Request {
@@ -28,11 +30,12 @@ public:
     virtual ~Dialogs() = default;
 
     // A message box with an OK button.
-    virtual void message(const std::string& /*text*/, const std::string& /*title*/) {}
+    virtual void message(const std::string& /*text*/, const std::string& /*title*/,
+                         Box_Icon /*icon*/ = Box_Icon::None) {}
     // A Yes/No (or Yes/No/Cancel) question; returns the button pressed, or
     // default_answer when the box was closed otherwise.
     virtual Answer question(const std::string& /*text*/, const std::string& /*title*/,
-                            bool /*with_cancel*/, Answer default_answer) {
+                            bool /*with_cancel*/, Answer default_answer, Box_Icon /*icon*/ = Box_Icon::None) {
         return default_answer;
     }
     // An input box with a prompt, a title and a default text; the text

@@ -45,7 +45,10 @@ void Calc_Mituke_Sum(Project& p, int d) {
     for (int r = 1; r <= n; ++r) {
         const std::string& row = p.Mituke_Row(d, r);
         const int fl = Mituke_Storey(row);
-        if (fl >= 0) p.Mituke_Sum(d, fl) += Mituke_Area(row);
+        if (fl < 0) continue;
+        // A row that would take the sum beyond a Single adds nothing.
+        const Single sum = p.Mituke_Sum(d, fl) + Mituke_Area(row);
+        if (std::isfinite(sum)) p.Mituke_Sum(d, fl) = sum;
     }
 }
 

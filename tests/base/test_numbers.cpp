@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/numbers.h"
 
 using namespace tarvelo;
@@ -74,4 +76,19 @@ TEST(Numbers, Patterns) {
     };
     for (const auto& c : cases) EXPECT_EQ(Format_Pattern(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
     EXPECT_EQ(Format_Pattern_Double(1234567.125, "#,##0.00"), "1,234,567.13");
+}
+
+// Infinity and NaN never reach the screen as text.
+TEST(Numbers, ValuesThatAreNoNumberShowNothing) {
+    for (float v : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()}) {
+        for (int d = 0; d <= 3; ++d) {
+            EXPECT_EQ(Format_Value(v, d, 0), "") << v << " " << d;
+            EXPECT_EQ(Format_Value(v, d, 1), "") << v << " " << d;
+        }
+        EXPECT_EQ(Str_Value(v), "") << v;
+        EXPECT_EQ(Format_Pattern(v, "#,##0.00"), "") << v;
+    }
+    // The largest Singles are cut without leaving the range.
+    EXPECT_EQ(Format_Value(std::numeric_limits<float>::max(), 0, 0), Format_Pattern(std::numeric_limits<float>::max(), "#,###"));
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/text.h"
+#include "support/file_size_limit.h"
 
 using namespace tarvelo;
 
@@ -71,9 +72,11 @@ TEST(Text, FailedWriteKeepsThePreviousFile) {
     std::string path = (dir / "p.tvf").string();
     std::string err;
     ASSERT_TRUE(Write_Cp932_Lines(path, {"old"}, err));
-    // The temporary name is taken by a folder: the write must fail and leave the old file.
-    fs::create_directories(path + ".tmp~");
-    EXPECT_FALSE(Write_Cp932_Lines(path, {"new"}, err));
+    {
+        // The new file cannot be written out: the write must fail and leave the old file.
+        test::File_Size_Limit limit(2);
+        EXPECT_FALSE(Write_Cp932_Lines(path, {"new"}, err));
+    }
     auto lines = Read_Cp932_Lines(path, err);
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, std::vector<std::string>{"old"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/calc_fixture.h"
 #include "calc/hensin.h"
 
@@ -289,4 +291,48 @@ TEST(Zusin, DisplayOptionSelectsTheMethod) {
     p->Ctl.D_Chk(3) = false;
     Calc_Jyuusin_Selected(*p);
     EXPECT_NEAR(p->Hensin.Jyuusin_X(0), 1820.0f, 0.002f);
+}
+
+// A wall multiplier so large that a span's rigidity or moment overflows: that
+// span's step fails and adds nothing, as a failing statement does; the
+// torsional rigidity then overflows and ends Calc_Hensin. No field is left
+// infinite or NaN.
+TEST(Hensin, OverflowingSpansAddNothing) {
+    auto p = Make_Calc_Project(4, 2, 1);
+    Y_Walls(*p, 0, 1, 1, 2, 3);  // multiplier 2.0 on X lines 1 and 3
+    Y_Walls(*p, 0, 3, 1, 2, 3);
+    X_Walls(*p, 0, 0, 1, 4, 3);
+    X_Walls(*p, 0, 2, 1, 4, 3);
+    Add_Room(*p, 0, 1, 0, 0, 4, 2);
+    p->Kabe_Bairitu(9) = 1e38f;
+    Y_Walls(*p, 0, 4, 1, 2, 9);
+    p->Kabe_Bairitu(8) = 1e34f;  // rigidity fits, its moment does not
+    X_Walls(*p, 0, 2, 1, 1, 8);
+    Calc_Jyuusin(*p);
+    Calc_Gousin(*p);
+    const auto& h = p->Hensin;
+    EXPECT_FLOAT_EQ(h.Ky_Sum(0), 4 * 1820.0f);
+    EXPECT_FLOAT_EQ(h.Gousin_X(0), 1820.0f);
+    EXPECT_FLOAT_EQ(h.Kx_Sum(0), 4 * 1820.0f + 3 * 1820.0f);
+    EXPECT_FLOAT_EQ(h.Gousin_Y(0), 3 * 1820.0f / 7);
+    p->Hensin.Neji_KR(0) = 5.0f;
+    Calc_Hensin(*p);
+    EXPECT_EQ(h.Hensin_Rx(0), -1.0f);
+    EXPECT_EQ(h.Hensin_Ry(0), -1.0f);
+    for (Single v : {h.Gousin_X(0), h.Gousin_Y(0), h.Kx_Sum(0), h.Ky_Sum(0), h.KxLy_Sum(0), h.KyLx_Sum(0), h.Neji_KR(0),
+                     h.Dan_Rx(0), h.Dan_Ry(0), h.Hensin_Ex(0), h.Hensin_Ey(0)})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+
+    // A storey weight beyond a Single stops the outline method before the
+    // combined centre: the 1F keeps its own centroid.
+    auto q = Make_Calc_Project(4, 2, 1);
+    Set_Outline(*q, 0, {{0, 0}, {0, 2}, {4, 2}, {4, 0}});
+    Set_Outline(*q, 1, {{0, 0}, {0, 2}, {2, 2}, {2, 0}});
+    Calc_Zusin(*q);
+    const Single own = q->Hensin.Jyuusin_X(0);
+    q->Floor_Count = 2;
+    q->Gaiyou.Omomi(1) = "1e300";
+    Calc_Zusin(*q);
+    EXPECT_EQ(q->Hensin.Jyuusin_X(0), own);
+    EXPECT_GT(q->Hensin.Jyuusin_X(1), 0.0f);
 }

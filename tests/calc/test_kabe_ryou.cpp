@@ -16,7 +16,9 @@ struct Recording_Ui : Dialogs, Change_Notices, Window_Orders {
     std::vector<std::pair<std::string, std::string>> messages;
     std::vector<std::string> panel5;
     int check_page = 0;
-    void message(const std::string& text, const std::string& title) override { messages.emplace_back(text, title); }
+    void message(const std::string& text, const std::string& title, Box_Icon) override {
+        messages.emplace_back(text, title);
+    }
     // Status panel 5 of the plan editor, at each status write.
     const Project* project = nullptr;
     void status_changed() override { panel5.push_back(project->Status.Screen(5)); }

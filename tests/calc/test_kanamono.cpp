@@ -363,3 +363,36 @@ TEST(Kanamono, LargeOutlineAndFailures) {
     EXPECT_EQ(q->Kanamono.Kanamono(0, 2, 1), Kanamono_Not_Computed);
     EXPECT_EQ(q->Kanamono.Kanamono(0, 1, 1), Kanamono_Not_Computed);
 }
+
+// Multipliers whose difference, sum or N value a Single cannot hold end the
+// run as an arithmetic fault does: every column shows "?" and no N value is
+// left infinite.
+TEST(Kanamono, OverflowingNValuesEndTheRun) {
+    for (int floors : {1, 2}) {
+        SCOPED_TRACE(floors);
+        auto p = One_Storey();
+        p->Floor_Count = static_cast<Integer>(floors);
+        Set_Outline(*p, 1, {{0, 0}, {0, 3}, {4, 3}, {4, 0}});
+        p->Kabe_Bairitu(1) = 3e38f;
+        p->Kabe_Bairitu(2) = -3e38f;
+        p->Hashira(0, 2, 1) = p->Hashira(0, 1, 1) = Hashira_Kuda;
+        p->Hashira(1, 2, 1) = Hashira_Kuda;
+        p->Kabe(0, 0, 2, 1) = 1;  // the spans on either side of (2, 1)
+        p->Kabe(0, 0, 3, 1) = 2;
+        p->Kabe(1, 0, 2, 1) = 1;
+        p->Kabe(1, 0, 3, 1) = 2;
+        Calc_Kanamono(*p);
+        const auto& r = p->Kanamono;
+        EXPECT_EQ(r.Kanamono(0, 2, 1), Kanamono_Not_Computed);
+        EXPECT_EQ(r.Kanamono(0, 1, 1), Kanamono_Not_Computed);
+        for (int fl = 0; fl <= 1; ++fl)
+            for (int d = 0; d <= 1; ++d)
+                for (int x = 0; x <= 4; ++x)
+                    for (int y = 0; y <= 3; ++y) {
+                        EXPECT_TRUE(std::isfinite(r.N_A(fl, d, x, y)));
+                        EXPECT_TRUE(std::isfinite(r.N_Value(fl, d, x, y)));
+                        EXPECT_TRUE(std::isfinite(r.N_Sum(d, x, y)));
+                        EXPECT_TRUE(std::isfinite(r.N_Max(fl, x, y)));
+                    }
+    }
+}

@@ -59,8 +59,10 @@ public:
     void show_copy_data(bool show) override { log.push_back(show ? "copy:show" : "copy:hide"); }
     void show_command_palette() override { log.push_back("command_palette"); }
     void elevation_line_changed() override { log.push_back("elevation_line"); }
-    void message(const std::string& text, const std::string& title) override { messages.push_back(title + "|" + text); }
-    Answer question(const std::string& text, const std::string& title, bool, Answer def) override {
+    void message(const std::string& text, const std::string& title, Box_Icon) override {
+        messages.push_back(title + "|" + text);
+    }
+    Answer question(const std::string& text, const std::string& title, bool, Answer def, Box_Icon) override {
         questions.push_back(title + "|" + text);
         if (answers.empty()) return def;
         Answer a = answers.front();

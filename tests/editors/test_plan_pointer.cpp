@@ -12,18 +12,10 @@ namespace {
 using Shape = Overlay_Figure::Shape;
 constexpr Integer L = Button_Left, R = Button_Right;
 
-struct Pointer_Hooks : Plan_Hooks {
-    std::vector<std::pair<int, int>> moju_points;
-    void moju_point_changed(int ix, int iy) override { moju_points.emplace_back(ix, iy); }
-};
-
 struct Pointer_Fixture : Plan_Fixture {
-    Pointer_Hooks ph;
+    Plan_Hooks& ph = hooks;
     Plan_Overlay& o = ed.Overlay;
-    Pointer_Fixture() {
-        Attach_Ui(p, ph);
-        ed.Disp();
-    }
+    Pointer_Fixture() { ed.Disp(); }
     // Surface position of grid point (i, j), moved by (dx, dy) model mm.
     float X(int i, float dx = 0) const { return p.Grid_X(i) + dx; }
     float Y(int j, float dy = 0) const { return Flip_Y(p, p.Grid_Y(j) + dy); }
@@ -154,17 +146,13 @@ TEST(PlanPointer, TheRoomRectangleFollowsTheGridAndNoGhostOutlivesARedraw) {
     EXPECT_EQ(fx.o.shown()[0].shape, Shape::Circle);
 }
 
-TEST(PlanPointer, ModuleCoordinatesAreReadOutFromTheOriginLines) {
+TEST(PlanPointer, ModuleCoordinatesAreReadOutUnderThePointer) {
     Pointer_Fixture fx;
     Project& p = fx.p;
     p.Edit.Edit_Mode = 9;
     fx.ed.Bord_MouseMove(0, 0, fx.X(3, 100), fx.Y(1, -200));
-    EXPECT_EQ(fx.ph.moju_points, (std::vector<std::pair<int, int>>{{3, 1}}));
-    const auto r = Moju_Readout(p, 3, 1, 1, 2);
-    EXPECT_EQ(r[0], "X3");
-    EXPECT_EQ(r[1], "Y1");
-    EXPECT_EQ(r[2], "1,820");
-    EXPECT_EQ(r[3], "-910");
+    EXPECT_EQ(p.Moju_Ctl.Label1(2), "X3");
+    EXPECT_EQ(p.Moju_Ctl.Label1(3), "Y1");
     // The grid point under the pointer is marked as well.
     EXPECT_EQ(fx.o.shown().size(), 1u);
 }

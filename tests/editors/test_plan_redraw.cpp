@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+
 #include "editors/plan_draw.h"
 #include "editors/plan_fixture.h"
 
@@ -433,4 +436,94 @@ TEST(PlanRedraw, RefreshAfterAnEditRunsWallQuantityPlanZoneStatusThenElevation) 
                                                      "status 6", "status 3", "status 4",  // plan redraw
                                                      "status after the redraw",   // zone status of the storey
                                                      "elevation"}));
+}
+
+namespace {
+
+bool Finite_Call(const Call& c) {
+    auto ok = [](float v) { return std::isfinite(v); };
+    bool all = ok(c.x1) && ok(c.y1) && ok(c.x2) && ok(c.y2) && ok(c.r) && ok(c.start) && ok(c.end) && ok(c.aspect);
+    for (const Point_F& q : c.pts) all = all && ok(q.x) && ok(q.y);
+    return all;
+}
+
+// True when a text shows an overflow: an infinity, a NaN, or a number far
+// beyond any building (more than 16 digits before the point).
+bool Shows_Overflow(std::string t) {
+    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (t.find("inf") != std::string::npos || t.find("nan") != std::string::npos) return true;
+    int run = 0;
+    for (char ch : t) {
+        run = (ch >= '0' && ch <= '9') ? run + 1 : (ch == ',' ? run : 0);
+        if (run > 16) return true;
+    }
+    return false;
+}
+
+// Every mark of the last redraw has its place, and no text on the three
+// surfaces or in the status panels shows an overflow.
+void Expect_Ordinary_Numbers(const Plan_Fixture& fx) {
+    for (const Recording_Surface* s : {&fx.w.bord_s, &fx.w.pic_x_s, &fx.w.pic_y_s}) {
+        for (const Call& c : s->calls) {
+            EXPECT_TRUE(Finite_Call(c)) << c.kind << " " << c.text;
+            EXPECT_FALSE(Shows_Overflow(c.text)) << c.text;
+        }
+    }
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(Shows_Overflow(fx.p.Status.Screen(k))) << fx.p.Status.Screen(k);
+}
+
+}  // namespace
+
+// A wall multiplier that overflows every sum it enters (accepted after the
+// range question) leaves no mark at a place that is no number and no text
+// that shows an overflow.
+TEST(PlanRedraw, OverflowingMultipliersDrawNothingAtInfinity) {
+    Plan_Fixture fx;
+    Project& p = fx.p;
+    X_Walls(p, 0, 0, 1, 4, 1);
+    X_Walls(p, 0, 3, 1, 4, 3);
+    X_Walls(p, 0, 1, 1, 2, 2);
+    Y_Walls(p, 0, 0, 1, 3, 1);
+    Y_Walls(p, 0, 4, 1, 3, 3);
+    Y_Walls(p, 1, 0, 1, 3, 1);
+    X_Walls(p, 1, 0, 1, 2, 2);
+    Add_Room(p, 0, 1, 0, 0, 4, 3);
+    Add_Room(p, 1, 1, 0, 0, 2, 3);
+    p.Room_Name(0, 0) = "居間";
+    for (Single m : {1e38f, 3.4e38f}) {
+        SCOPED_TRACE(m);
+        p.Kabe_Bairitu(2) = m;
+        p.Kabe_Bairitu(1) = m;
+        fx.w.forget();
+        fx.ed.Disp(-1);
+        Expect_Ordinary_Numbers(fx);
+        // The walls of ordinary multipliers still place the centre of rigidity.
+        EXPECT_NE(First_Index(fx.w.bord_s, [](const Call& c) { return c.text == "剛心"; }), -1);
+        const auto& h = p.Hensin;
+        for (int fl = 0; fl <= 1; ++fl) {
+            for (Single v : {h.Gousin_X(fl), h.Gousin_Y(fl), h.Kx_Sum(fl), h.Ky_Sum(fl), h.KxLy_Sum(fl), h.KyLx_Sum(fl),
+                             h.Neji_KR(fl), h.Hensin_Rx(fl), h.Hensin_Ry(fl)})
+                EXPECT_TRUE(std::isfinite(v));
+        }
+    }
+}
+
+// The widest grid the module widths allow (fifty spans of 99000 mm) stays a
+// plan of ordinary numbers: every mark has its place, the rulers and the
+// status panels show the lengths as they are.
+TEST(PlanRedraw, TheWidestGridDrawsWithOrdinaryNumbers) {
+    Plan_Fixture fx;
+    Project& p = fx.p;
+    p.Grid_NX = p.Grid_NY = 50;
+    for (int i = 1; i <= 50; ++i) p.Moju_X(i) = p.Moju_Y(i) = 99000.0f;
+    Set_Outline(p, 0, {{0, 0}, {0, 50}, {50, 50}, {50, 0}});
+    X_Walls(p, 0, 0, 1, 50, 1);
+    Y_Walls(p, 0, 50, 1, 50, 2);
+    Add_Room(p, 0, 1, 0, 0, 50, 50);
+    p.Room_Name(0, 0) = "居間";
+    fx.w.forget();
+    fx.ed.Disp(-1);
+    Expect_Ordinary_Numbers(fx);
+    EXPECT_NE(First_Index(fx.w.pic_x_s, [](const Call& c) { return c.text == " 99000"; }), -1);
+    EXPECT_NE(fx.p.Status.Screen(3).find("ΣX=4,950,000"), std::string::npos) << fx.p.Status.Screen(3);
 }

@@ -79,6 +79,10 @@ TEST(File_Items, DecodingStopsAtTheFirstBadLine) {
     EXPECT_EQ(longer.bad_line, 2);
     EXPECT_TRUE(longer.too_long);
     EXPECT_EQ(Decode_Cp932_Lines(std::string(100000, 'x'), 4096).bad_line, 1);
+    // An ASCII line counts one character a byte, exactly to the limit.
+    Decoded_Lines ascii = Decode_Cp932_Lines("xxxxx\r\nxxxxxx\r\n", 5);
+    EXPECT_EQ(ascii.bad_line, 2);
+    EXPECT_TRUE(ascii.too_long);
     // Lines after the ones asked for are not looked at.
     Decoded_Lines first = Decode_Cp932_Lines("a\r\nb\r\n\xFF\r\n", 10, 2);
     EXPECT_EQ(first.bad_line, 0);

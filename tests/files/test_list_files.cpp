@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "files/list_files.h"
+#include "model/lists.h"
 #include "base/text.h"
 #include "model/undo_ring.h"
 #include "support/new_project.h"
@@ -150,7 +153,7 @@ TEST(List_Files, DamagedListFilesChangeNothing) {
         {"a row of two items", Bytes(short_row), 5},
         {"a code beyond an Integer", Bytes(big), 3},
         {"bytes that are not CP932", Bytes({Default_Wall_File[0]}) + "\xFF\xFF\r\n", 2},
-        {"a line of 100000 characters", Bytes({Default_Wall_File[0], std::string(100000, 'x')}), 2},
+        {"a line of more than 2^20 characters", Bytes({Default_Wall_File[0], std::string(Max_File_Line_Chars + 1, 'x')}), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,4 +176,68 @@ TEST(List_Files, DamagedListFilesChangeNothing) {
     Load_Yuka_List_File(*s.p);
     ASSERT_EQ(s.ui.messages.size(), 1u);
     EXPECT_EQ(s.ui.messages[0].rfind("Tarvelo 2|床リストを読み込めませんでした。\n", 0), 0u);
+}
+
+TEST(List_Files, FoldersAndLinksAreHandledAsFilesAre) {
+    Session s;
+    // A folder chosen to read is named as one, and nothing changes.
+    const std::string folder = s.dir.file("lists.tvd");
+    std::filesystem::create_directory(folder);
+    s.ui.paths = {folder, folder};
+    Load_Jiku_List_File(*s.p);
+    Load_Yuka_List_File(*s.p);
+    EXPECT_EQ(s.ui.messages, (std::vector<std::string>{
+                                 "Tarvelo 2|軸組リストを読み込めませんでした。\n" + folder + "\nファイルではなくフォルダーです",
+                                 "Tarvelo 2|床リストを読み込めませんでした。\n" + folder + "\nファイルではなくフォルダーです"}));
+    EXPECT_EQ(s.p->Undo.Undo_Cur, 0);
+
+    // Saving through a link writes the file it points to.
+    const std::string real = s.dir.file("real.tvy"), link = s.dir.file("link.tvy");
+    Temp_Dir::write(real, "old");
+    std::filesystem::create_symlink(real, link);
+    s.ui.paths = {link};
+    Save_Yuka_List_File(*s.p);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Temp_Dir::read(real), Bytes(Default_Floor_File));
+}
+
+TEST(List_Files, EachColumnReadsBackByItsOwnType) {
+    Session s;
+    Project& p = *s.p;
+    // A weight an Integer cannot hold, and a room-type name of 5000 characters.
+    ASSERT_EQ(Write_List_Cell(p, List_Kind::Yuka, 3, 2, "50000"), Cell_Write::Written);
+    ASSERT_EQ(Write_List_Cell(p, List_Kind::Yuka, 4, 2, "-1e30"), Cell_Write::Written);
+    const std::string name(5000, 'N');
+    ASSERT_EQ(Write_List_Cell(p, List_Kind::Yuka, 5, 1, name), Cell_Write::Written);
+    const std::string path = s.dir.file("f.tvy");
+    s.ui.paths = {path, path};
+    Save_Yuka_List_File(p);
+    Write_List_Cell(p, List_Kind::Yuka, 3, 2, "1");
+    Load_Yuka_List_File(p);
+    EXPECT_TRUE(s.ui.messages.empty()) << s.ui.messages[0];
+    EXPECT_EQ(p.Yuka_Type_Weight(3), 50000.0f);
+    EXPECT_EQ(p.Lists.Grid_F(3, 2), "50000");
+    EXPECT_EQ(p.Yuka_Type_Weight(4), -1e30f);
+    EXPECT_EQ(p.Yuka_Type_Name(5), name);
+
+    // The wall list's framing kind stays an Integer.
+    auto big = Default_Wall_File;
+    big[2] = "W-15x90,32768,2.0";
+    File_Error e;
+    EXPECT_FALSE(Parse_List_File(Bytes(big), List_Kind::Jiku, e));
+    EXPECT_EQ(e.line, 3);
+    EXPECT_TRUE(Parse_List_File(Bytes(big), List_Kind::Yuka, e));
+}
+
+TEST(List_Files, AListTheLoaderWouldRefuseIsNotSaved) {
+    Session s;
+    Project& p = *s.p;
+    const std::string path = s.dir.file("w.tvd");
+    Temp_Dir::write(path, "previous file");
+    Write_List_Cell(p, List_Kind::Jiku, 2, 1, std::string(Max_File_Line_Chars, 'N'));
+    s.ui.paths = {path};
+    Save_Jiku_List_File(p);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0], "Tarvelo 2|軸組リストを保存できませんでした。\n" + path + "\n3行目: 行が長すぎます");
+    EXPECT_EQ(Temp_Dir::read(path), "previous file");
 }

@@ -3,9 +3,13 @@
 #include <filesystem>
 
 #include "files/project_file.h"
+#include "files/project_file_read.h"
 #include "files/project_file_write.h"
 #include "base/text.h"
+#include "model/list_rows.h"
+#include "model/overview.h"
 #include "model/undo_ring.h"
+#include "support/file_size_limit.h"
 #include "support/new_project.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -67,8 +71,10 @@ TEST(Project_File_Flow, NoCancelAndFailureWriteNothing) {
     EXPECT_EQ(s.p->Koushin_Flag, 1);
 
     // A failed write keeps the previous file, the path and the mark.
-    std::filesystem::create_directory(path + ".tmp~");  // the temporary file cannot be created
-    EXPECT_FALSE(File_Save(*s.p, 1));
+    {
+        File_Size_Limit limit(16);  // the new file cannot be written out
+        EXPECT_FALSE(File_Save(*s.p, 1));
+    }
     ASSERT_EQ(s.ui.messages.size(), 1u);
     EXPECT_EQ(s.ui.messages[0].rfind("Tarvelo 2|保存できませんでした。\n" + path + "\n", 0), 0u);
     EXPECT_EQ(Temp_Dir::read(path), "previous file");
@@ -142,4 +148,98 @@ TEST(Project_File_Flow, OpenAnsweredNoOrCancelled) {
     EXPECT_EQ(s.ui.dialogs.size(), 1u);
     EXPECT_EQ(s.p->Gaiyou.Title, "今の物件");
     EXPECT_EQ(s.p->Last_Project_File, "");
+}
+
+TEST(Project_File_Flow, FoldersAndLinksAreHandledAsFilesAre) {
+    Session s;
+    s.p->Gaiyou.Title = "今の物件";
+    const std::string folder = s.dir.file("folder.tvf");
+    std::filesystem::create_directory(folder);
+    File_Load(*s.p, s.settings, folder);
+    EXPECT_EQ(s.ui.messages, std::vector<std::string>{"Tarvelo 2|物件データを読み込めませんでした。\n" + folder +
+                                                       "\nファイルではなくフォルダーです"});
+    EXPECT_EQ(s.p->Gaiyou.Title, "今の物件");
+
+    // The project keeps the path the user chose, the link; the file it points
+    // to gets the new contents.
+    const std::string real = s.dir.file("real.tvf"), link = s.dir.file("link.tvf");
+    Temp_Dir::write(real, "old");
+    std::filesystem::create_symlink("real.tvf", link);
+    s.p->Last_Project_File = link;
+    EXPECT_TRUE(File_Save(*s.p, 1));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Temp_Dir::read(real), Project_File_Bytes(*s.p));
+    EXPECT_EQ(s.p->Last_Project_File, link);
+}
+
+namespace {
+
+// Saves s.p to path and opens it into a new project through the menus' flows;
+// the messages of both are left in s.ui.
+std::unique_ptr<Project> Save_And_Open(Session& s, const std::string& path) {
+    s.p->Last_Project_File = path;
+    EXPECT_TRUE(File_Save(*s.p, 1));
+    auto q = New_Project(&s.ui);
+    File_Load(*q, s.settings, path);
+    return q;
+}
+
+}  // namespace
+
+TEST(Project_File_Flow, WhatTheListRowOperationsLeaveOpensAgain) {
+    Session s;
+    Project& p = *s.p;
+    p.Kabe(0, 0, 3, 2) = 9;
+    p.Kabe(1, 1, 4, 4) = 19;
+    p.Room_Count(0) = 2;
+    p.Room_Type(0, 0) = 9;
+    p.Room_Type(0, 1) = 3;
+    p.Room_X1(0, 0) = p.Room_Y1(0, 0) = 2;
+    Write_List_Cell(p, List_Kind::Jiku, 9, 1, "");  // an insert needs row 9 without a name
+    ASSERT_TRUE(Insert_List_Row(p, List_Kind::Jiku, 1));  // 9 -> 10, 19 -> 20
+    ASSERT_TRUE(Insert_List_Row(p, List_Kind::Yuka, 1));
+    ASSERT_TRUE(Insert_List_Row(p, List_Kind::Yuka, 1));  // 9 -> 10 -> 11
+    ASSERT_EQ(p.Kabe(0, 0, 3, 2), 10);
+    ASSERT_EQ(p.Room_Type(0, 0), 11);
+
+    auto q = Save_And_Open(s, s.dir.file("rows.tvf"));
+    EXPECT_TRUE(s.ui.messages.empty()) << s.ui.messages[0];
+    EXPECT_EQ(q->Kabe(0, 0, 3, 2), 10);
+    EXPECT_EQ(q->Kabe(1, 1, 4, 4), 20);
+    EXPECT_EQ(q->Room_Type(0, 0), 11);
+    EXPECT_EQ(q->Room_Type(0, 1), 5);
+    EXPECT_EQ(q->Room_X1(0, 0), 2);
+}
+
+TEST(Project_File_Flow, LongTextsOpenAgainAndTooLongOnesAreNotSaved) {
+    Session s;
+    Project& p = *s.p;
+    const std::string long_name(5000, 'N'), wide_name = [] {
+        std::string t;
+        for (int k = 0; k < 5000; ++k) t += "邸";
+        return t;
+    }();
+    Set_Overview_Text(p, Overview_Box::Title, 0, wide_name);
+    Set_Overview_Text(p, Overview_Box::Title_Sekkeisya, 0, long_name);
+    Write_List_Cell(p, List_Kind::Jiku, 2, 1, long_name);
+    p.Room_Count(1) = 1;
+    p.Room_Name(1, 0) = wide_name;
+    const std::string path = s.dir.file("long.tvf");
+    auto q = Save_And_Open(s, path);
+    EXPECT_TRUE(s.ui.messages.empty()) << s.ui.messages[0];
+    EXPECT_EQ(q->Gaiyou.Title, wide_name);
+    EXPECT_EQ(q->Gaiyou.Title_Sekkeisya, long_name);
+    EXPECT_EQ(q->Jiku_Name(2), long_name);
+    EXPECT_EQ(q->Room_Name(1, 0), wide_name);
+
+    // A text beyond what the reader takes is refused at the save: the
+    // previous file stays and the project stays modified.
+    const std::string before = Temp_Dir::read(path);
+    Set_Overview_Text(p, Overview_Box::Title, 0, std::string(Max_File_Line_Chars, 'x'));
+    EXPECT_FALSE(File_Save(p, 1));
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0], "Tarvelo 2|保存できませんでした。\n" + path + "\n4行目: 行が長すぎます");
+    EXPECT_EQ(Temp_Dir::read(path), before);
+    EXPECT_EQ(p.Koushin_Flag, 1);
+    EXPECT_EQ(p.Last_Project_File, path);
 }

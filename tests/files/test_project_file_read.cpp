@@ -17,6 +17,13 @@ using namespace tarvelo::test;
 
 namespace {
 
+// n wide characters, then n narrow ones: 3n bytes in CP932 for 2n characters.
+std::string Wide_And_Narrow(std::size_t n) {
+    std::string s;
+    for (std::size_t k = 0; k < n; ++k) s += "邸";
+    return s + std::string(n, 'x');
+}
+
 const std::string Old_Message = "Tarvelo 2|読み込んだ物件データは旧形式です。\n壁設定のタイプを新書式に合わせて下さい。";
 
 // A new project loaded from bytes through the whole open.
@@ -30,7 +37,13 @@ struct Loaded {
         Temp_Dir::write(path, bytes);
         ui.log.clear();
         Memory_Settings settings;
+        // The background the fixture names, a relative path on this system,
+        // is found beside the project: an empty drawing.
+        Temp_Dir::write(dir.file("C:\\図面\\1f.dxf"), "");
+        const auto cwd = std::filesystem::current_path();
+        std::filesystem::current_path(dir.file(""));
         File_Load(*p, settings, path);
+        std::filesystem::current_path(cwd);
     }
 };
 
@@ -137,11 +150,13 @@ TEST(Project_File_Read, DamagedFilesChangeNothing) {
         {"a vertex missing", zone1, "<1F>=(00,00),(20,00),(20,15)", false, zone1},
         {"column code 3", col, "<2F-10>=3", false, col},
         {"room count 102", rooms, "1階 部屋数 = 102", false, rooms},
-        {"room type 11", rooms + 1, "居間,11,5,4,0,0", false, rooms + 1},
+        {"room type beyond an Integer", rooms + 1, "居間,40000,5,4,0,0", false, rooms + 1},
         {"room corner 51", rooms + 1, "居間,3,51,4,0,0", false, rooms + 1},
         {"wind rows 51", wind, " 51 ", false, wind},
         {"count beyond an Integer", zone2, "外区2F-Max=99999", false, zone2},
-        {"line of 100000 characters", 4, "物件名=" + std::string(100000, 'x'), false, 4},
+        {"line of more than 2^20 characters", 4, "物件名=" + std::string(Max_File_Line_Chars, 'x'), false, 4},
+        {"line of more than 2^20 mixed characters", 4, "物件名=" + Wide_And_Narrow(Max_File_Line_Chars / 2), false, 4},
+        {"wall code 21", wall, "<1F-X07>=00,21" + std::string(49 * 3, ','), false, wall},
         {"bytes that are not CP932", 4, "\x95\xA8\x8C\x8F\x96\xBC=\x81\x20\xFF", true, 4},
         {"no version", 1, "hello", false, 1},
         {"truth value", 6, "階数2=Maybe", false, 6},
@@ -280,4 +295,38 @@ TEST(Project_File_Read, SaveLoadSaveKeepsEveryValue) {
     EXPECT_EQ(q->Mituke_Row, p->Mituke_Row);
     EXPECT_EQ(q->Floor_Height, p->Floor_Height);
     EXPECT_EQ(q->Haikei(1).Haikei_Off_X, 1234.5f);
+}
+
+TEST(Project_File_Read, ModuleWidthsBeyondTheLargestSpanAreRefused) {
+    const auto good = Fixture_Lines({"2.24"});
+    int x_line = 0;
+    for (std::size_t k = 0; k < good.size(); ++k)
+        if (good[k].rfind("ﾓｼﾞｭｰﾙX通り=", 0) == 0) x_line = static_cast<int>(k) + 1;
+    ASSERT_GT(x_line, 0);
+    struct Case {
+        const char* width;
+        bool read;
+    };
+    for (const Case& c : {Case{"99000", true}, Case{"-99000", true}, Case{"0", true}, Case{"99001", false},
+                          Case{"1E+38", false}, Case{"-1E+38", false}}) {
+        SCOPED_TRACE(c.width);
+        std::vector<std::string> lines = good;
+        for (int d = 0; d < 2; ++d) {
+            std::string& line = lines[static_cast<std::size_t>(x_line - 1 + d)];
+            const std::size_t eq = line.find('='), comma = line.find(',');
+            line = line.substr(0, eq + 1) + c.width + line.substr(comma);
+        }
+        Loaded t;
+        t.load(Fixture_Bytes(lines));
+        if (c.read) {
+            EXPECT_TRUE(t.ui.messages.empty());
+            EXPECT_EQ(t.p->Moju_X(1), static_cast<float>(Val(c.width)));
+            EXPECT_EQ(t.p->Lists.Grid1(1, 2), c.width);
+        } else {
+            ASSERT_EQ(t.ui.messages.size(), 1u);
+            EXPECT_EQ(t.ui.messages[0], "Tarvelo 2|物件データを読み込めませんでした。\n" + t.path + "\n" +
+                                            std::to_string(x_line) + "行目: モジュール幅が大きすぎます: " + c.width);
+            EXPECT_EQ(t.p->Moju_X(1), 910.0f);
+        }
+    }
 }

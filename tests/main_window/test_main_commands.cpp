@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "files/project_file.h"
 #include "main_window/main_commands.h"
+#include "main_window/start_stop.h"
+#include "model/list_rows.h"
+
+#include <functional>
 #include "model/overview.h"
 #include "model/undo_ring.h"
 #include "support/new_project.h"
@@ -108,5 +113,31 @@ TEST_F(Commands, TaskViewAnswerTurnsFollowingOnOrOffAtOnce) {
         EXPECT_EQ(stored("TaskView"), c.stored);
         EXPECT_EQ(hooks.questions,
                   (std::vector<std::string>{"Ｔａｒｖｅｌｏ|使用環境がWindows10にてタスクビューを利用していますか？"}));
+    }
+}
+
+TEST_F(Commands, EachQuestionShowsTheIconItsCommandNames) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::vector<Box_Icon> icons;
+    };
+    const std::vector<Case> cases = {
+        {"new", [&] { File_New(*p, settings); }, {Box_Icon::Warning}},
+        {"exit with changes",
+         [&] {
+             p->Koushin_Flag = 1;
+             Ask_Before_Exit(*p, [](int) { return true; });
+         },
+         {Box_Icon::Question, Box_Icon::None}},
+        {"save", [&] { File_Save(*p, 0); }, {Box_Icon::Question}},
+        {"delete a named row", [&] { Delete_List_Row(*p, List_Kind::Jiku, 2); }, {Box_Icon::None}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hooks.question_icons.clear();
+        hooks.answers = {Answer::No, Answer::No};
+        c.run();
+        EXPECT_EQ(hooks.question_icons, c.icons);
     }
 }

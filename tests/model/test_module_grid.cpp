@@ -51,6 +51,10 @@ TEST_F(Module_Grid, TypedWidthsMustBeNumbersAboveZero) {
         {"abc", Cell_Write::Refused, "910", 910.0f},
         {"910abc", Cell_Write::Refused, "910", 910.0f},
         {"1e39", Cell_Write::Refused, "910", 910.0f},
+        // No span is wider than the plan's own width change allows.
+        {"99000", Cell_Write::Written, "99000", 99000.0f},
+        {"99000.01", Cell_Write::Refused, "910", 910.0f},
+        {"1e38", Cell_Write::Refused, "910", 910.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

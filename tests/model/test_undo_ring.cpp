@@ -309,3 +309,21 @@ TEST(Undo_Ring, AnEditStepTakesOneSnapshotBeforeItsFirstWrite) {
     EXPECT_EQ(p.Kabe(0, 0, 1, 1), 0);
     EXPECT_EQ(p.Kabe(0, 0, 1, 2), 0);
 }
+
+TEST(Undo_Ring, TheStoreyPanelNamesTheStoreyRestored) {
+    Ring r;
+    r.p->Cur_Floor = 1;
+    r.p->Status.Screen(1) = "2 階";
+    r.edit(1);
+    r.p->Cur_Floor = 0;
+    r.p->Status.Screen(1) = "1 階";
+    r.edit(2);
+    Undo_Redo(*r.p, -1);
+    EXPECT_EQ(r.p->Cur_Floor, 0);
+    EXPECT_EQ(r.p->Status.Screen(1), "1 階");
+    Undo_Redo(*r.p, -1);
+    EXPECT_EQ(r.p->Cur_Floor, 1);
+    EXPECT_EQ(r.p->Status.Screen(1), "2 階");
+    Undo_Redo(*r.p, +1);
+    EXPECT_EQ(r.p->Status.Screen(1), "1 階");
+}

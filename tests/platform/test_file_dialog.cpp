@@ -1,6 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QTreeView>
+
+#include "files/background_reader.h"
+#include "main_window/main_commands.h"
 #include "platform/file_dialog.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_japanese.h"
 
 using namespace tarvelo;
 
@@ -15,4 +34,98 @@ TEST(File_Dialog, FiltersAndStartPaths) {
     // A list dialog with no name of its own keeps the name and folder last held.
     EXPECT_EQ(d.start_path({true, "", "", false}), QString("/opt/tarvelo/a.tvf"));
     EXPECT_EQ(d.start_path({true, "", "/home/u/w.tvd", false}), QString("/home/u/w.tvd"));
+}
+
+TEST(File_Dialog, SeveralPatternsFollowTheNameApartByBlanks) {
+    // The name is shown as the program writes it; both cases of each extension are offered.
+    EXPECT_EQ(Qt_File_Filter(Haikeizu_Filter),
+              QString::fromUtf8("ALLﾌｧｲﾙ(*.DXF;*.JWC) (*.DXF *.dxf *.JWC *.jwc);;DXFﾌｧｲﾙ(*.DXF) (*.DXF *.dxf);;"
+                                "JWCﾌｧｲﾙ(*.JWC) (*.JWC *.jwc)"));
+}
+
+TEST(Qt_Dialogs, SpeakJapanese) {
+    ASSERT_TRUE(Speak_Japanese());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(box.button(QMessageBox::Yes)->text().startsWith(QStringLiteral("はい")));
+    EXPECT_TRUE(box.button(QMessageBox::No)->text().startsWith(QStringLiteral("いいえ")));
+    EXPECT_TRUE(box.button(QMessageBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")));
+}
+
+TEST(Qt_Dialogs, TheFileDialogSpeaksJapaneseAndCutsNoColumn) {
+    ASSERT_TRUE(Speak_Japanese());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"山田邸新築工事の構造計算.tvf", "a.tvf"}) {
+        QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1500000, 'x'));
+    }
+    QDir(dir.path()).mkdir(QStringLiteral("図面"));
+    File_Dialog files(dir.path());
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save);
+        auto d = files.make(nullptr, {save, "Tarveloﾌｧｲﾙ(*.tvf)|*.tvf", "a.tvf", true});
+        d->show();
+        auto* list = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        for (int k = 0; k < 200 && list->model()->rowCount(list->rootIndex()) < 3; ++k) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 3);
+        auto* label = d->findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().contains(QStringLiteral("ファイル名"))) << label->text().toStdString();
+        const QString dirs = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
+        d->grab().save(QDir(dirs).filePath(save ? QStringLiteral("file_dialog_save.png") : QStringLiteral("file_dialog_open.png")));
+        // Every heading and every text of the list fits its column, and the
+        // columns fit the list.
+        QHeaderView* header = list->header();
+        const int pad = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        int total = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            total += header->sectionSize(c);
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+            for (int r = 0; r < 3; ++r) {
+                const QModelIndex i = list->model()->index(r, c, list->rootIndex());
+                const int icon = c == 0 ? list->iconSize().width() + 8 : 0;
+                const QString text = i.data().toString();
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(text) + pad + icon, header->sectionSize(c))
+                    << c << " " << text.toStdString();
+            }
+        }
+        EXPECT_LE(total, list->viewport()->width());
+    }
+}
+
+TEST(Qt_Dialogs, TheNewQuestionShowsTheWarningIconAndJapaneseButtons) {
+    ASSERT_TRUE(Speak_Japanese());
+    Qt_Dialogs boxes;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        const QString dir = qEnvironmentVariable("TARVELO_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
+        box->grab().save(QDir(dir).filePath(QStringLiteral("new_question.png")));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(boxes.question(New_Question, New_Title, false, Answer::Yes, Box_Icon::Warning), Answer::No);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
+    // A box whose command names no icon shows none.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    boxes.message("これ以上アンドゥできません！", "木構造計算システムTarvelo");
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
 }

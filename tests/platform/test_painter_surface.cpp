@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "draw/text_output.h"
 #include "platform/painter_surface.h"
@@ -87,6 +88,26 @@ TEST(PainterSurface, ImageLinesFillsAndLazyPages) {
     EXPECT_LT(l.red(), 100);
 }
 
+TEST(PainterSurface, BrokenLineStylesApplyToThinPensOnly) {
+    QImage img(200, 40, QImage::Format_RGB32);
+    {
+        Painter_Surface s(&img);
+        s.clear();
+        s.draw_style = 2;  // dotted
+        s.line(0, 10, 200, 10, RGB(255, 0, 0));
+        s.draw_width = 4;
+        s.line(0, 30, 200, 30, RGB(255, 0, 0));
+    }
+    int thin = 0, wide = 0;
+    for (int x = 10; x < 190; ++x) {
+        thin += img.pixelColor(x, 10) == QColor(255, 0, 0);
+        wide += img.pixelColor(x, 30) == QColor(255, 0, 0);
+    }
+    EXPECT_GT(thin, 20);
+    EXPECT_LT(thin, 160);  // broken
+    EXPECT_EQ(wide, 180);  // whole
+}
+
 TEST(PainterSurface, WindowsFontNamesAreSubstituted) {
     EXPECT_EQ(Substitute_Font("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     EXPECT_EQ(Substitute_Font("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
@@ -106,4 +127,47 @@ TEST(QtSettings, StoresTextsPerApplicationAndSection) {
     EXPECT_EQ(again.get("木構造計算システムTarvelo", "Settings", "MainLeft", ""), "15");
     EXPECT_EQ(again.get("Kelvintra", "Tarvelo", "事務所名", ""), "設計事務所");
     EXPECT_EQ(again.get("Kelvintra", "Other", "Screen_Left", "x"), "x");
+}
+
+// A scale that is no number puts every point nowhere: nothing is painted,
+// on an image or on a PDF page, and nothing fails.
+TEST(PainterSurface, NothingIsPaintedWhereNoPointCanBePlaced) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    auto draw_all = [](Surface& s) {
+        s.set_scale(0, 0, nan, 10);
+        s.fill_style = 0;
+        s.fill_color = RGB(0, 255, 0);
+        s.line(0, 8, 20, 8, RGB(0, 0, 255));
+        s.fill_box(2, 2, 4, 4, RGB(255, 0, 0));
+        s.box(2, 2, 4, 4, RGB(255, 0, 0));
+        s.circle(10, 5, 3, RGB(255, 0, 0));
+        s.circle(10, 5, 3, RGB(255, 0, 0), 0.5f, 2.0f);
+        s.polygon({{10, 1}, {15, 1}, {15, 6}, {10, 6}});
+        s.draw_width = 3;
+        s.line(0, 8, 20, 8, RGB(0, 0, 255));
+        s.current_x = 5;
+        s.current_y = 5;
+        s.print("剛心");
+    };
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        Painter_Surface s(&img);
+        draw_all(s);
+    }
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ASSERT_EQ(img.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("nan.pdf"));
+    {
+        QPdfWriter w(path);
+        Painter_Surface s(&w, &w);
+        s.print("");  // the page exists
+        draw_all(s);
+        s.end_doc();
+    }
+    const QString text = Run_Tool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_FALSE(text.contains(QStringLiteral("剛"))) << text.toStdString();
 }

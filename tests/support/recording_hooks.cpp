@@ -26,8 +26,10 @@ void Recording_Hooks::overview_text_changed(Overview_Box box, int index) {
     log.push_back(std::string("text:") + Box_Name(box) + "(" + std::to_string(index) + ")");
 }
 
-Answer Recording_Hooks::question(const std::string& text, const std::string& title, bool, Answer def) {
+Answer Recording_Hooks::question(const std::string& text, const std::string& title, bool, Answer def,
+                                 Box_Icon icon) {
     questions.push_back(title + "|" + text);
+    question_icons.push_back(icon);
     if (answers.empty()) return def;
     Answer a = answers.front();
     answers.pop_front();

@@ -23,6 +23,7 @@ public:
     std::deque<Answer> answers;
     std::vector<std::string> questions;  // "title|text"
     std::vector<std::string> messages;   // "title|text"
+    std::vector<Box_Icon> question_icons, message_icons;  // beside questions and messages
 
     void plan_changed() override { log.push_back("plan"); }
     void elevation_changed() override { log.push_back("elevation"); }
@@ -39,10 +40,11 @@ public:
     void move_main_window(int left, int top) override {
         log.push_back("move:" + std::to_string(left) + "," + std::to_string(top));
     }
-    void message(const std::string& text, const std::string& title) override {
+    void message(const std::string& text, const std::string& title, Box_Icon icon) override {
         messages.push_back(title + "|" + text);
+        message_icons.push_back(icon);
     }
-    Answer question(const std::string& text, const std::string& title, bool, Answer def) override;
+    Answer question(const std::string& text, const std::string& title, bool, Answer def, Box_Icon icon) override;
     // Input boxes are answered from the script of Scripted_Inputs.
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/overview.h"
 #include "support/new_project.h"
 #include "support/recording_hooks.h"
@@ -133,4 +135,17 @@ TEST_F(Transfer, ASumIsWrittenAsTheProgramShowsASingle) {
     hooks.answers = {Answer::Yes};
     EXPECT_TRUE(Transfer_Mituke(*fresh, 0));
     EXPECT_EQ(fresh->Gaiyou.MitukeMenseki(2), "26.56");
+}
+
+// A row that would take a storey's sum beyond a Single adds nothing: the sum
+// stays a number.
+TEST(Mituke_Row, ARowThatOverflowsTheSumAddsNothing) {
+    auto p = Make_Project();
+    p->Mituke_N(0) = 3;
+    p->Mituke_Row(0, 1) = "1,1E+38,3,1E+38,";
+    p->Mituke_Row(0, 2) = "1,1E+38,3,1E+38,";
+    p->Mituke_Row(0, 3) = "1,2,2,2,";
+    Calc_Mituke_Sum(*p, 0);
+    EXPECT_EQ(p->Mituke_Sum(0, 0), Mituke_Area(p->Mituke_Row(0, 1)) + 4.0f);
+    EXPECT_TRUE(std::isfinite(p->Mituke_Sum(0, 0)));
 }

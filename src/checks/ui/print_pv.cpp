@@ -1,25 +1,94 @@
 #include "checks/ui/print_pv.h"
 
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
 
 Print_PV::Print_PV(Project& p, Settings_Store& s)
-    : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint), p_(p), s_(s) {
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      p_(p),
+      s_(s) {
     setWindowTitle(QStringLiteral("印刷プレビュー ( マウス左右クリックでページ切替 )"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // An A4 portrait sheet until a preview button sizes the window.
+    resize(Fit_Size(QSize(To_Pixels(210 * 56.7 * 0.5), To_Pixels(297 * 56.7 * 0.5))));
     Move_Twips(*this, Stored_Value(s_, "PV_Left"), Stored_Value(s_, "PV_Top"));
-    // An A4 portrait sheet until a report sizes the window.
-    resize(To_Pixels(210 * 56.7 * 0.5), To_Pixels(297 * 56.7 * 0.5));
+}
+
+Print_PV::~Print_PV() {
+    if (modal_loop_) modal_loop_->quit();
 }
 
 void Print_PV::Unload() {
     if (isMinimized()) return;
     Store_Twips(s_, "PV_Left", Left_Twips(*this));
     Store_Twips(s_, "PV_Top", Top_Twips(*this));
+}
+
+void Print_PV::Set_Sheet(const Preview_Sheet& sheet, double screen_height) {
+    sheet_ = sheet;
+    const Window_Size size = Preview_Window_Size(screen_height, sheet.portrait);
+    resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+    Form_Resize();
+}
+
+void Print_PV::Show_Modal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modal_loop_ = &loop;
+    loop.exec();
+    // The window may be gone by now: nothing of it is touched.
+}
+
+void Print_PV::Form_Resize() {
+    if (width() <= 0 || height() <= 0) return;
+    if (image_.size() != size()) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+    }
+    surface_.bind(&image_);
+    surface_.set_scale(0, 0, sheet_.sheet.width, sheet_.sheet.height);
+    surface_.back_color = RGB(255, 255, 255);
+    Draw_Preview(p_, surface_, *pages);
+    surface_.release();
+    update();
+}
+
+void Print_PV::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void Print_PV::resizeEvent(QResizeEvent*) { Form_Resize(); }
+
+void Print_PV::mousePressEvent(QMouseEvent* e) {
+    Mouse_Button button = Mouse_Button::Middle;
+    if (e->button() == Qt::LeftButton) button = Mouse_Button::Left;
+    else if (e->button() == Qt::RightButton) button = Mouse_Button::Right;
+    else if (e->button() != Qt::MiddleButton) return;
+    const bool modifier = (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const PV_Position next =
+        PV_Paging({p_.Win.PV_Kind, p_.Win.PV_Page}, button, modifier, p_.Print.HaitiOpt == 0);
+    p_.Win.PV_Kind = next.kind;
+    p_.Win.PV_Page = next.page;
+    Form_Resize();
+}
+
+void Print_PV::closeEvent(QCloseEvent* e) {
+    Unload();
+    e->accept();
+    if (modal_loop_) {
+        modal_loop_->quit();
+        modal_loop_ = nullptr;
+    }
+    if (closed_by_user) closed_by_user();
 }
 
 }  // namespace tarvelo

@@ -44,9 +44,6 @@ S_Disp::S_Disp(Project& p, Settings_Store& s)
 
     // Geometry at load, in twips.
     const QSize screen = Screen_Twips();
-    const double left = Stored_Value(s_, "Sdisp_Left");
-    const double top = Stored_Value(s_, "Sdisp_Top");
-    Move_Twips(*this, left <= screen.width() - 400 ? left : 0, top <= screen.height() - 400 ? top : 0);
     const double stored_h = Stored_Value(s_, "Sdisp_Height");
     double h, w, bw = 0, bh = 0;
     if (stored_h > 100) {
@@ -61,8 +58,13 @@ S_Disp::S_Disp(Project& p, Settings_Store& s)
     }
     if (bw == 0) bw = w;
     if (bh == 0) bh = h - 50;
-    resize(std::max(1, To_Pixels(w)), std::max(1, To_Pixels(h)));
-    bord_->setGeometry(0, 0, std::max(1, To_Pixels(bw)), std::max(1, To_Pixels(bh)));
+    resize(Fit_Size(QSize(To_Pixels(w), To_Pixels(h))));
+    // The page no larger than a screen either: a stored size far beyond one
+    // would build an image of gigabytes.
+    bord_->setGeometry(QRect(QPoint(0, 0), Fit_Size(QSize(To_Pixels(bw), To_Pixels(bh)))));
+    const double left = Stored_Value(s_, "Sdisp_Left");
+    const double top = Stored_Value(s_, "Sdisp_Top");
+    Move_Twips(*this, left <= screen.width() - 400 ? left : 0, top <= screen.height() - 400 ? top : 0);
 }
 
 QWidget* S_Disp::bord() const { return bord_; }

@@ -7,11 +7,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTimer>
 
 #include "editors/edit_mode.h"
 #include "editors/plan_input.h"
-#include "editors/ui/mouse_bits.h"
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
@@ -79,7 +77,7 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
         Surface& s = bord_->surface();
         const float x = s.to_user_x(e->position().x());
         const float y = s.to_user_y(e->position().y());
-        editor_.Bord_MouseDown(Button_Bits(e->buttons() | e->button()), Key_Bits(e->modifiers()), x, y);
+        editor_.Bord_MouseDown(Mouse_Button_Bits(e), Mouse_Key_Bits(e), x, y);
         bord_->finish();
         Show_Status();
     };
@@ -93,12 +91,8 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
         pic_y_->finish();
     };
 
-    // Loading the stored size must not resize the window to fit the grid.
-    const Integer chk_size = p_.Ctl.Chk_Size;
-    p_.Ctl.Chk_Size = 0;
     // Without stored values: 0.55 of the screen's width, 0.8 of the design height.
-    Load_Geometry({To_Pixels(Screen_Twips().width() * 0.55), To_Pixels(5445 * 0.8)});
-    p_.Ctl.Chk_Size = chk_size;
+    Load_Editor_Geometry({To_Pixels(Screen_Twips().width() * 0.55), To_Pixels(5445 * 0.8)});
     Lay_Out_Frame();
     Show_Status();
 }
@@ -181,17 +175,7 @@ void Edit_Screen::Sync_Ticks() {
     Show_Status();
 }
 
-QAction* Edit_Screen::Menu_Item(const QString& caption) const {
-    std::function<QAction*(const QList<QAction*>&)> find = [&](const QList<QAction*>& actions) -> QAction* {
-        for (QAction* a : actions) {
-            if (a->text() == caption) return a;
-            if (a->menu())
-                if (QAction* found = find(a->menu()->actions())) return found;
-        }
-        return nullptr;
-    };
-    return find(menu_bar_->actions());
-}
+QAction* Edit_Screen::Menu_Item(const QString& caption) const { return Find_Menu_Item(*menu_bar_, caption); }
 
 void Edit_Screen::Show_Status() {
     for (int i = 0; i < 6; ++i) panels_[i]->setText(Q(p_.Status.Screen(i + 1)));
@@ -242,10 +226,7 @@ void Edit_Screen::Moj_TOUGOU_Click() { editor_.Moj_TOUGOU_Click(); }
 void Edit_Screen::Moj_Hensyuu_Click() { editor_.Moj_Hensyuu_Click(); }
 
 void Edit_Screen::Exit_Click() {
-    Store_Twips(s_, "Screen_Left", Left_Twips(*this));
-    Store_Twips(s_, "Screen_Top", Top_Twips(*this));
-    Store_Twips(s_, "Screen_Width", To_Twips(width()));
-    Store_Twips(s_, "Screen_Height", To_Twips(height()));
+    Store_Geometry();
     p_.Order->show_copy_data(false);
     p_.Order->show_moju_palette(false);
     hide();
@@ -282,21 +263,11 @@ Plan_Frame Edit_Screen::frame() const {
     return f;
 }
 
-void Edit_Screen::set_window_width(float twips) {
-    const int px = To_Pixels(twips);
-    if (px <= 0 || px == width()) return;
-    // Applied once the redraw is over; the resize comes back as a common refresh.
-    QTimer::singleShot(0, this, [this, px] {
-        if (px != width()) resize(px, height());
-    });
-}
+void Edit_Screen::set_window_width(float twips) { Resize_Width_Later(twips); }
 
 void Edit_Screen::place(const Plan_Layout& l) {
     const int mb = Menu_Bar_Height();
-    auto rect = [mb](const Plan_Rect& r) {
-        return QRect(To_Pixels(r.left), mb + To_Pixels(r.top), std::max(0, To_Pixels(r.width)),
-                     std::max(0, To_Pixels(r.height)));
-    };
+    auto rect = [mb](const Plan_Rect& r) { return Client_Rect(r, mb); };
     pic_y_->place(rect(l.pic_y));
     pic_x_->place(rect(l.pic_x));
     bord_->place(rect(l.bord));

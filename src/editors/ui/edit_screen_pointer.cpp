@@ -4,13 +4,23 @@
 #include <QMouseEvent>
 #include <QObject>
 
+#include "editors/plan_input.h"
 #include "editors/ui/edit_screen.h"
-#include "editors/ui/mouse_bits.h"
 #include "editors/ui/plan_overlay_paint.h"
 
 namespace tarvelo {
 
 namespace {
+
+// The button a release lets go of.
+Integer Released_Button(const QMouseEvent* e) {
+    switch (e->button()) {
+        case Qt::LeftButton: return Button_Left;
+        case Qt::RightButton: return Button_Right;
+        case Qt::MiddleButton: return Button_Middle;
+        default: return 0;
+    }
+}
 
 // Calls back when the pointer leaves the watched widget.
 class Leave_Watch : public QObject {
@@ -34,13 +44,13 @@ void Edit_Screen::Hook_Pointer() {
     bord_->setMouseTracking(true);
     bord_->on_move = [this](QMouseEvent* e) {
         const Surface& map = std::as_const(*bord_).mapping();
-        editor_.Bord_MouseMove(Button_Bits(e->buttons()), Key_Bits(e->modifiers()), map.to_user_x(e->position().x()),
+        editor_.Bord_MouseMove(Mouse_Button_Bits(e), Mouse_Key_Bits(e), map.to_user_x(e->position().x()),
                                map.to_user_y(e->position().y()));
         Show_Overlay_Changes();
     };
     bord_->on_release = [this](QMouseEvent* e) {
         const Surface& map = std::as_const(*bord_).mapping();
-        editor_.Bord_MouseUp(Button_Bits(e->button()), Key_Bits(e->modifiers()), map.to_user_x(e->position().x()),
+        editor_.Bord_MouseUp(Released_Button(e), Mouse_Key_Bits(e), map.to_user_x(e->position().x()),
                              map.to_user_y(e->position().y()));
         Show_Overlay_Changes();
         Show_Status();

@@ -5,6 +5,24 @@
 
 namespace tarvelo {
 
+std::int16_t Mouse_Button_Bits(const QMouseEvent* e) {
+    const Qt::MouseButtons b = e->buttons() | e->button();
+    int bits = 0;
+    if (b & Qt::LeftButton) bits |= 1;
+    if (b & Qt::RightButton) bits |= 2;
+    if (b & Qt::MiddleButton) bits |= 4;
+    return static_cast<std::int16_t>(bits);
+}
+
+std::int16_t Mouse_Key_Bits(const QMouseEvent* e) {
+    const Qt::KeyboardModifiers m = e->modifiers();
+    int bits = 0;
+    if (m & Qt::ShiftModifier) bits |= 1;
+    if (m & Qt::ControlModifier) bits |= 2;
+    if (m & Qt::AltModifier) bits |= 4;
+    return static_cast<std::int16_t>(bits);
+}
+
 Plan_Canvas::Plan_Canvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

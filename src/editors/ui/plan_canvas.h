@@ -6,11 +6,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 #include "platform/painter_surface.h"
 
 namespace tarvelo {
+
+// The buttons held and the keys held with a mouse event, as the editors'
+// inputs take them (bit sets: 1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).
+std::int16_t Mouse_Button_Bits(const QMouseEvent* e);
+std::int16_t Mouse_Key_Bits(const QMouseEvent* e);
 
 class Plan_Canvas : public QWidget {
 public:

@@ -14,6 +14,7 @@
 #include "main_window/ui/styled_label.h"
 #include "model/program_version.h"
 #include "platform/system_facts.h"
+#include "platform/program_icon.h"
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
@@ -33,9 +34,7 @@ About_Box::About_Box(Project& p, QWidget* owner)
     QPalette white = icon->palette();
     white.setColor(QPalette::Window, Qt::white);
     icon->setPalette(white);
-    QIcon program_icon = QApplication::windowIcon();
-    if (program_icon.isNull()) program_icon = style()->standardIcon(QStyle::SP_ComputerIcon);
-    icon->setPixmap(program_icon.pixmap(32, 32));
+    icon->setPixmap(Program_Icon().pixmap(32, 32));
     icon->setFixedSize(40, 40);
     icon->setAlignment(Qt::AlignCenter);
 

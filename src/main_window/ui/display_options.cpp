@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editors/edit_mode.h"
+#include "main_window/background_command.h"
 #include "main_window/display_options.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/overview_inputs.h"
@@ -61,6 +62,9 @@ Display_Options::Display_Options(Project& p, Settings_Store& s, Program_Windows&
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(command7_, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(command6_, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    command10_ = new QPushButton(QStringLiteral("背景図読込"));
+    command10_->setObjectName(QStringLiteral("Command10"));
+    connect(command10_, &QPushButton::clicked, this, [this] { Command10_Click(); });
 
     const char* const d_names[4] = {"伏図表示", "背景図表示", "部屋表示", "図心⇒重心"};
     for (int i = 0; i < 4; ++i) {
@@ -105,12 +109,20 @@ Display_Options::Display_Options(Project& p, Settings_Store& s, Program_Windows&
     background->addStretch(1);
     grid->addLayout(background, 0, 1);
     grid->addWidget(d_chk_[2], 1, 0);
-    grid->addWidget(sun_chk_, 1, 1);
+    // The background's load button beside the short 寸法 box, under the
+    // background's own box and swatch.
+    auto* dimensions = new QHBoxLayout;
+    dimensions->addWidget(sun_chk_);
+    dimensions->addStretch(1);
+    dimensions->addWidget(command10_);
+    grid->addLayout(dimensions, 1, 1);
     grid->addWidget(d_chk_[3], 2, 0);
     grid->addWidget(rt_chk_, 2, 1);
     grid->addWidget(chk_col_, 3, 0);
     grid->addWidget(chk_kabe_bai_, 3, 1);
-    grid->addWidget(chk_size_, 4, 0, 1, 2);
+    grid->addWidget(chk_size_, 4, 0);
+    // The storey weights beside it, where the grid has room.
+    grid->addWidget(main_.Overview().Weights(), 4, 1);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 2, 4, 2);
@@ -165,6 +177,8 @@ void Display_Options::Command9_Click() {
     Form3 form(p_, s_);
     form.Show_Modal();
 }
+
+void Display_Options::Command10_Click() { tarvelo::Command10_Click(p_); }
 
 void Display_Options::H_Col_Click() {
     tarvelo::H_Col_Click(p_, *p_.Dialog);

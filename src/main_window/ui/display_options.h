@@ -31,12 +31,15 @@ public:
     void Command7_Click();
     void Command6_Click();
     void Command9_Click();
+    // "背景図読込": a drawing under the current storey's plan.
+    void Command10_Click();
     // The swatch: the colour of the background drawing.
     void H_Col_Click();
 
     QPushButton* Command1() const { return command1_; }
     QPushButton* Command7() const { return command7_; }
     QPushButton* Command6() const { return command6_; }
+    QPushButton* Command10() const { return command10_; }
     QCheckBox* Chk_Col() const { return chk_col_; }
     QCheckBox* Chk_Kabe_Bai() const { return chk_kabe_bai_; }
     QCheckBox* Chk_Size() const { return chk_size_; }
@@ -55,6 +58,7 @@ private:
     QPushButton* command1_;
     QPushButton* command7_;
     QPushButton* command6_;
+    QPushButton* command10_;
     QCheckBox* chk_col_;
     QCheckBox* chk_kabe_bai_;
     QCheckBox* chk_size_;

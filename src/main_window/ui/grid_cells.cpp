@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -27,6 +28,24 @@ void Ensure_Item(QTableWidget* grid, int row, int col, bool fixed, Qt::Alignment
     }
 }
 
+namespace {
+constexpr int Kept_Background_Role = Qt::UserRole + 1;
+}
+
+void Keep_Background(QTableWidget* grid, int row, int col, const QColor& color) {
+    QTableWidgetItem* item = grid->item(row, col);
+    if (!item) return;
+    item->setBackground(color);
+    item->setData(Kept_Background_Role, true);
+}
+
+int Cell_Width_For(const QTableWidget* grid, const QString& text) {
+    // The item's text rectangle lies a margin inside the cell, and the text
+    // is drawn a margin inside that again.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return grid->fontMetrics().horizontalAdvance(text) + 4 * margin + (grid->showGrid() ? 1 : 0);
+}
+
 void Show_Cell_Text(QTableWidget* grid, int row, int col, const std::string& text) {
     QTableWidgetItem* item = grid->item(row, col);
     if (!item) return;
@@ -36,7 +55,7 @@ void Show_Cell_Text(QTableWidget* grid, int row, int col, const std::string& tex
 
 void Paint_Cell(QTableWidget* grid, int row, int col, bool current) {
     QTableWidgetItem* item = grid->item(row, col);
-    if (!item || item->flags() == Qt::NoItemFlags) return;
+    if (!item || item->flags() == Qt::NoItemFlags || item->data(Kept_Background_Role).toBool()) return;
     item->setBackground(current ? Current_Cell_Color() : Info_Background());
 }
 

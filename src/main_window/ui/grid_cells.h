@@ -18,6 +18,12 @@ QColor Info_Background();
 // The item at (row, col), made when missing. Header cells (fixed) are grey
 // and can never become current; the others start on the information colour.
 void Ensure_Item(QTableWidget* grid, int row, int col, bool fixed, Qt::Alignment align);
+// Gives a cell a background of its own that painting never changes (the
+// wall list's end row is white).
+void Keep_Background(QTableWidget* grid, int row, int col, const QColor& color);
+// The column width a cell needs to show text whole: the text, the margins
+// on both sides and the grid line.
+int Cell_Width_For(const QTableWidget* grid, const QString& text);
 // Shows text in the cell when it differs.
 void Show_Cell_Text(QTableWidget* grid, int row, int col, const std::string& text);
 // Paints the cell as current or gives it back the information colour.

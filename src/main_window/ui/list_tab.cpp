@@ -15,7 +15,9 @@
 
 #include "main_window/ui/grid_cells.h"
 #include "files/list_files.h"
+#include "model/init_data.h"
 #include "model/list_rows.h"
+#include "platform/window_geometry.h"
 
 namespace tarvelo {
 
@@ -49,10 +51,14 @@ QRect Swatch_Frame::Swatch_Rect(int i) const {
     return QRect(Swatch_Left, y, Swatch_Size, Swatch_Size);
 }
 
-int Swatch_Frame::Swatch_At(const QPoint& pt) const {
+bool Swatch_Frame::In_Swatch_Column(const QPoint& pt) const {
     // The first swatch's left and width serve for all nine.
     const QRect first = Swatch_Rect(0);
-    if (pt.x() < first.left() || pt.x() >= first.left() + first.width()) return -1;
+    return pt.x() >= first.left() && pt.x() < first.left() + first.width();
+}
+
+int Swatch_Frame::Swatch_At(const QPoint& pt) const {
+    if (!In_Swatch_Column(pt)) return -1;
     for (int i = 0; i <= 8; ++i) {
         const QRect r = Swatch_Rect(i);
         if (r.top() <= pt.y() && pt.y() <= r.top() + r.height()) return i;
@@ -73,7 +79,11 @@ void Swatch_Frame::paintEvent(QPaintEvent* e) {
 }
 
 void Swatch_Frame::mousePressEvent(QMouseEvent* e) {
-    const int i = Swatch_At(e->position().toPoint());
+    const QPoint pt = e->position().toPoint();
+    // Any click in the column puts the storey-transfer settings away, also one
+    // between two swatches.
+    if (In_Swatch_Column(pt)) p_.Order->show_copy_data(false);
+    const int i = Swatch_At(pt);
     if (i >= 0) Choose_List_Swatch(p_, list_, i);
     QGroupBox::mousePressEvent(e);
 }
@@ -114,9 +124,17 @@ void List_Tab::Build() {
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setAutoScroll(false);
-    const int widths[4] = {30, wall ? 125 : 135, 50, wall ? 50 : 67};
+    // Column widths of 450, 1720, 750, 750 twips (wall list) and 450, 1470,
+    // 750, 1000 twips (floor list), each widened as far as a text of a new
+    // project needs in the program's font.
+    int widths[4] = {To_Pixels(450), To_Pixels(wall ? 1720 : 1470), To_Pixels(750), To_Pixels(wall ? 750 : 1000)};
+    const auto fresh = Make_Project();
+    Memory_Settings no_settings;
+    Init_Data(*fresh, no_settings);
     int total_w = 0;
     for (int c = 0; c <= 3; ++c) {
+        for (int r = 0; r <= 10; ++r)
+            widths[c] = std::max(widths[c], Cell_Width_For(grid_, QString::fromStdString(Grid_Of(*fresh, list_)(r, c))));
         grid_->setColumnWidth(c, widths[c]);
         total_w += widths[c];
     }
@@ -128,6 +146,9 @@ void List_Tab::Build() {
             Ensure_Item(grid_, r, c, fixed, align);
         }
     }
+    // The wall list's end row takes no input; its cells are white.
+    if (wall)
+        for (int c = 1; c <= 3; ++c) Keep_Background(grid_, 10, c, Qt::white);
     grid_->setFixedSize(total_w + 2 * grid_->frameWidth(), 11 * Row_Height + 2 * grid_->frameWidth());
     frame_->set_grid(grid_);
     f->addWidget(grid_);

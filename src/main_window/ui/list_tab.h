@@ -29,6 +29,8 @@ public:
     QRect Swatch_Rect(int i) const;
     // The swatch under a point of the frame: 0..8, or -1.
     int Swatch_At(const QPoint& pt) const;
+    // Whether a point lies in the swatch column (any height).
+    bool In_Swatch_Column(const QPoint& pt) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -126,6 +126,7 @@ void Main_Menus::Build_Toolbar() {
     toolbar_ = new QToolBar(QStringLiteral("tbToolBar"), &main_);
     toolbar_->setObjectName(QStringLiteral("tbToolBar"));
     toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(16, 16));
     toolbar_->setFloatable(false);
     toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
     toolbar_->toggleViewAction()->setVisible(false);
@@ -200,11 +201,11 @@ void Main_Menus::mnuHelpContents_Click() {
     const QString path = QDir(help_folder).filePath(QString::fromUtf8(Help_File_Name));
     const std::string title = main_.windowTitle().toStdString();
     if (!QFileInfo(path).isFile()) {
-        p_.Dialog->message(std::string(Help_Missing) + "\n" + path.toStdString(), title);
+        p_.Dialog->message(std::string(Help_Missing) + "\n" + path.toStdString(), title, Box_Icon::Information);
         return;
     }
     if (!open_document || !open_document(path))
-        p_.Dialog->message(std::string(Help_Not_Opened) + "\n" + path.toStdString(), title);
+        p_.Dialog->message(std::string(Help_Not_Opened) + "\n" + path.toStdString(), title, Box_Icon::Information);
 }
 
 void Main_Menus::About() {

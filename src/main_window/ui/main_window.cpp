@@ -2,6 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +26,43 @@
 #include "platform/window_geometry.h"
 
 namespace tarvelo {
+
+namespace {
+
+// The window's controls drawn as closely as a dialog of fixed positions:
+// thin margins and gaps, boxes and buttons one text line high.
+void Lay_Out_Closely(QWidget& root) {
+    const int line = root.fontMetrics().height();
+    for (QLayout* l : root.findChildren<QLayout*>()) {
+        // A left margin that makes room for something drawn there stays.
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left() > 12 ? m.left() : 3, 2, 3, 2);
+        l->setSpacing(2);
+        if (auto* g = qobject_cast<QGridLayout*>(l)) {
+            g->setHorizontalSpacing(3);
+            g->setVerticalSpacing(2);
+        }
+    }
+    for (QLineEdit* e : root.findChildren<QLineEdit*>()) e->setFixedHeight(line + 6);
+    for (QComboBox* c : root.findChildren<QComboBox*>()) c->setFixedHeight(line + 6);
+    for (QPushButton* b : root.findChildren<QPushButton*>()) {
+        // No button wider than its caption needs unless the row has room.
+        b->setFixedHeight(line + 8);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+}
+
+// The program's style with less room beside each tab caption.
+class Close_Tabs_Style : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
 
 Main_Window::Main_Window(Project& p, Settings_Store& s, Program_Windows& windows)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -44,7 +87,6 @@ Main_Window::Main_Window(Project& p, Settings_Store& s, Program_Windows& windows
     tabs_->addTab(wall_tab_, QStringLiteral("壁設定"));
     tabs_->addTab(floor_tab_, QStringLiteral("床設定"));
     v->addWidget(tabs_, 1);
-    v->addWidget(overview_->Weights());
     options_ = new Display_Options(p_, s_, windows_, *this);
     v->addWidget(options_);
     setCentralWidget(central);
@@ -52,8 +94,14 @@ Main_Window::Main_Window(Project& p, Settings_Store& s, Program_Windows& windows
     following_ = std::make_unique<Desktop_Following>(p_, windows_, *this);
     windows_.Set_Owner(this);
 
-    const QSize design(To_Pixels(4755), To_Pixels(6585));
-    resize(design.expandedTo(minimumSizeHint()));
+    Lay_Out_Closely(*central);
+    v->setContentsMargins(2, 2, 2, 2);
+    // The tabs' captions close together, so that all five show in the width.
+    auto* close_tabs = new Close_Tabs_Style;
+    close_tabs->setParent(tabs_);
+    tabs_->tabBar()->setStyle(close_tabs);
+    tabs_->setUsesScrollButtons(false);
+    Fit_To_Design();
 
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     end_program = [] { QCoreApplication::quit(); };
@@ -107,7 +155,19 @@ void Main_Window::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !timer1_.isActive()) timer1_.start(300);
 }
 
+void Main_Window::Fit_To_Design() {
+    // The design size, wider or taller only where the controls need it.
+    const QSize design(To_Pixels(4755), To_Pixels(6585));
+    layout()->activate();
+    resize(design.expandedTo(minimumSizeHint()));
+}
+
 void Main_Window::showEvent(QShowEvent* e) {
+    // The controls hold their first texts now: the size follows them.
+    if (!e->spontaneous() && !shown_once_) {
+        shown_once_ = true;
+        Fit_To_Design();
+    }
     QMainWindow::showEvent(e);
     Form_Resize();
 }

@@ -58,6 +58,9 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The size of the design, or as much more as the controls need.
+    void Fit_To_Design();
+    bool shown_once_ = false;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -101,11 +101,12 @@ void Module_Tab::Build() {
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right);
-    top->addStretch(1);
     v->addLayout(top);
 
+    // The replacement beside the grid: searched width, new width, the two
+    // directions and GO, on three lines.
     auto* oki = new QGroupBox(QStringLiteral("モジュール置換"));
-    auto* h = new QHBoxLayout(oki);
+    auto* h = new QGridLayout(oki);
     for (int i = 0; i < 2; ++i) {
         auto* box = new QLineEdit;
         box->setObjectName(QStringLiteral("Text_OKI_%1").arg(i));
@@ -113,15 +114,15 @@ void Module_Tab::Build() {
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
         text_oki_[static_cast<std::size_t>(i)] = box;
     }
-    h->addWidget(text_oki_[0]);
-    h->addWidget(new QLabel(QStringLiteral("→")));
-    h->addWidget(text_oki_[1]);
+    h->addWidget(text_oki_[0], 0, 0);
+    h->addWidget(new QLabel(QStringLiteral("→")), 0, 1);
+    h->addWidget(text_oki_[1], 1, 0);
     for (int i = 0; i < 2; ++i) {
         auto* chk = new QCheckBox(i == 0 ? QStringLiteral("X") : QStringLiteral("Y"));
         chk->setObjectName(QStringLiteral("Chk_OKI_%1").arg(i));
         chk->setChecked(true);
         chk_oki_[static_cast<std::size_t>(i)] = chk;
-        h->addWidget(chk);
+        h->addWidget(chk, 2, i);
     }
     command8_ = new QPushButton(QStringLiteral("GO"));
     command8_->setObjectName(QStringLiteral("Command8"));
@@ -130,9 +131,8 @@ void Module_Tab::Build() {
                        chk_oki_[0]->isChecked(), chk_oki_[1]->isChecked());
         Show_All();
     });
-    h->addWidget(command8_);
-    h->addStretch(1);
-    v->addWidget(oki);
+    h->addWidget(command8_, 1, 1);
+    right->addWidget(oki);
     v->addStretch(1);
 }
 
@@ -186,7 +186,7 @@ void Module_Tab::Show_Refused(bool refused) {
     QPalette pal = text1_->palette();
     pal.setColor(QPalette::Text, refused ? QColor(200, 0, 0) : palette().color(QPalette::Text));
     text1_->setPalette(pal);
-    text1_->setToolTip(refused ? QStringLiteral("0より大きい数値を入力してください") : QString());
+    text1_->setToolTip(refused ? QStringLiteral("0より大きく99000以下の数値を入力してください") : QString());
 }
 
 void Module_Tab::Type(const QString& text) {

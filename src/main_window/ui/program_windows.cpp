@@ -1,5 +1,7 @@
 #include "main_window/ui/program_windows.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 namespace tarvelo {
@@ -26,9 +28,25 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
           w->closed_by_user = [this] { form1.closed_by_itself(); };
           return w;
       }),
-      print_pv(Make<Print_PV>(p, s)),
+      print_pv([this, &p, &s] {
+          auto w = std::make_unique<Print_PV>(p, s);
+          w->closed_by_user = [this] { print_pv.closed_by_itself(); };
+          return w;
+      }),
       s_disp(Make<S_Disp>(p, s)),
-      print_menu(Make<Print_Menu>(p, s)) {}
+      print_menu([this, &p, &s] {
+          auto w = std::make_unique<Print_Menu>(p, s, printer);
+          w->open_preview = [this, &p](int button) { Open_Preview(p, button); };
+          return w;
+      }) {}
+
+void Program_Windows::Open_Preview(Project& p, int button) {
+    const Preview_Sheet sheet = Start_Preview(p, button);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Print_PV& pv = print_pv.get();
+    pv.Set_Sheet(sheet, screen ? screen->geometry().height() : 768);
+    pv.Show_Modal();
+}
 
 Program_Windows::~Program_Windows() { Discard_All(); }
 
@@ -52,6 +70,7 @@ void Attach(Window_Slot<W>& slot, QWidget* owner) {
 }  // namespace
 
 void Program_Windows::Set_Owner(QWidget* main_window) {
+    printer.owner = main_window;
     Attach(copy_data, main_window);
     Attach(edit_moju, main_window);
     Attach(edit_jiku, main_window);

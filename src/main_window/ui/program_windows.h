@@ -10,6 +10,7 @@
 #include "editors/ui/edit_screen.h"
 #include "editors/ui/form1.h"
 #include "main_window/ui/backdrop_window.h"
+#include "platform/qt_printer.h"
 #include "platform/window_slot.h"
 
 namespace tarvelo {
@@ -17,6 +18,9 @@ namespace tarvelo {
 struct Program_Windows {
     Program_Windows(Project& p, Settings_Store& s);
     ~Program_Windows();
+
+    // The printers; declared first, as the print dialog uses it.
+    Qt_Printer printer;
 
     Window_Slot<Backdrop_Window> form2;
     Window_Slot<Copy_Data> copy_data;
@@ -27,6 +31,10 @@ struct Program_Windows {
     Window_Slot<Print_PV> print_pv;
     Window_Slot<S_Disp> s_disp;
     Window_Slot<Print_Menu> print_menu;
+
+    // A preview button of the print dialog: the preview window (loaded when
+    // it is not) sized to the button's sheet, shown modally.
+    void Open_Preview(Project& p, int button);
 
     // The main window was minimised: every tool window goes out of sight.
     void Hide_Tool_Windows();

@@ -1,6 +1,8 @@
 #include "main_window/ui/startup.h"
 
 #include <QFont>
+#include <cstdio>
+#include <cstdlib>
 
 #include "main_window/start_stop.h"
 #include "main_window/ui/main_window.h"
@@ -10,7 +12,9 @@
 #include "model/init_data.h"
 #include "files/project_file.h"
 #include "platform/painter_surface.h"
+#include "platform/program_icon.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_japanese.h"
 #include "platform/qt_settings.h"
 
 namespace tarvelo {
@@ -20,6 +24,11 @@ Program::Program(Settings_Store& settings, Dialogs& dialogs)
     QFont font(Substitute_Font("ＭＳ Ｐゴシック"));
     font.setPointSize(9);
     QApplication::setFont(font);
+    Speak_Japanese();
+    // Every window's caption and the task bar show the program's icon; the
+    // desktop file of the same name gives it to the desktop's menus.
+    QApplication::setWindowIcon(Program_Icon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
     windows_ = std::make_unique<Program_Windows>(*project_, settings_);
     dialogs_ = std::make_unique<Titled_Dialogs>(dialogs);
     hooks_ = std::make_unique<Window_Hooks>(*windows_);
@@ -67,8 +76,36 @@ int Run_Program(QApplication& app, int argc, char** argv) {
     return app.exec();
 }
 
+namespace {
+
+// What Qt says while the application is being built: held back, and only a
+// failure to open the display ends the program, with one line of its own.
+QtMessageHandler previous_handler = nullptr;
+std::vector<std::pair<QtMsgType, QString>>* held_messages = nullptr;
+
+void Startup_Messages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", No_Display_Text);
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    if (held_messages) held_messages->emplace_back(type, text);
+}
+
+}  // namespace
+
 int App_Main(int argc, char** argv) {
+    std::vector<std::pair<QtMsgType, QString>> held;
+    held_messages = &held;
+    previous_handler = qInstallMessageHandler(Startup_Messages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous_handler);
+    held_messages = nullptr;
+    // The display opened: what Qt said on the way goes out as usual.
+    for (const auto& [type, text] : held) {
+        if (previous_handler) previous_handler(type, QMessageLogContext(), text);
+        else std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
     return Run_Program(app, argc, argv);
 }
 

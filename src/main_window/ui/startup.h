@@ -54,7 +54,12 @@ private:
 // The program font, the settings in the user's config folder, the real
 // message boxes; returns when the program ends.
 int Run_Program(QApplication& app, int argc, char** argv);
-// Builds the application and runs the program; the whole of main().
+// Said on the error output, and nothing else, when no display can be opened.
+inline constexpr const char* No_Display_Text =
+    "画面に接続できません。Tarvelo 2 はデスクトップのセッションの中で起動してください。";
+
+// Builds the application and runs the program; the whole of main(). Without
+// a display it says so in one line and ends with status 2.
 int App_Main(int argc, char** argv);
 
 }  // namespace tarvelo

@@ -19,13 +19,13 @@ const std::string& Titled(const std::string& title) {
 }
 }  // namespace
 
-void Titled_Dialogs::message(const std::string& text, const std::string& title) {
-    dialogs_.message(text, Titled(title));
+void Titled_Dialogs::message(const std::string& text, const std::string& title, Box_Icon icon) {
+    dialogs_.message(text, Titled(title), icon);
 }
 
 Answer Titled_Dialogs::question(const std::string& text, const std::string& title, bool with_cancel,
-                                Answer default_answer) {
-    return dialogs_.question(text, Titled(title), with_cancel, default_answer);
+                                Answer default_answer, Box_Icon icon) {
+    return dialogs_.question(text, Titled(title), with_cancel, default_answer, icon);
 }
 
 std::optional<std::string> Titled_Dialogs::input_box(const std::string& prompt, const std::string& title,
@@ -52,13 +52,15 @@ void Window_Hooks::controls_changed() {
 }
 
 void Window_Hooks::move_main_window(int left_twips, int top_twips) {
-    if (main_) Move_Twips(*main_, left_twips, top_twips);
+    // Off every screen: the place of a first start.
+    if (main_) Move_Twips(*main_, left_twips, top_twips, 1000, 1000);
 }
 
 // Undo, the project file and the list files write the cells of all three
 // grids and then call this.
 void Window_Hooks::lists_changed() {
     if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Type_Menus();
+    if (Edit_Jiku* w = windows_.edit_jiku.loaded()) w->Show_Type_Menus();
     if (!main_) return;
     main_->Wall_List().Show_All();
     main_->Floor_List().Show_All();
@@ -92,17 +94,26 @@ void Window_Hooks::storey_count_changed(int count) {
 
 void Window_Hooks::plan_view_changed() { windows_.edit_screen.get().Disp(-1); }
 
-// Automatic sizing was ticked: the plan fits itself; the elevation editor's
-// own redraw joins here when it has one.
-void Window_Hooks::editor_size_changed() { windows_.edit_screen.get().Disp(-1); }
+// Automatic sizing was ticked: both editors fit themselves to the drawing.
+void Window_Hooks::editor_size_changed() {
+    windows_.edit_screen.get().Disp(-1);
+    windows_.edit_jiku.get().Disp_Shown();
+}
+
+void Window_Hooks::elevation_line_changed() { windows_.edit_jiku.get().Line_Picked(); }
 
 void Window_Hooks::status_changed() {
     if (Edit_Screen* w = windows_.edit_screen.loaded()) w->Show_Status();
+    if (Edit_Jiku* w = windows_.edit_jiku.loaded()) w->Show_Status();
 }
 
 void Window_Hooks::show_moju_palette(bool show) {
     if (show) windows_.edit_moju.show();
     else windows_.edit_moju.hide();
+}
+
+void Window_Hooks::moju_palette_changed() {
+    if (Edit_Moju* w = windows_.edit_moju.loaded()) w->Show_Values();
 }
 
 void Window_Hooks::show_copy_data(bool show) {

@@ -13,9 +13,9 @@ class Main_Window;
 class Titled_Dialogs : public Dialogs {
 public:
     explicit Titled_Dialogs(Dialogs& dialogs) : dialogs_(dialogs) {}
-    void message(const std::string& text, const std::string& title) override;
+    void message(const std::string& text, const std::string& title, Box_Icon icon = Box_Icon::None) override;
     Answer question(const std::string& text, const std::string& title, bool with_cancel,
-                    Answer default_answer) override;
+                    Answer default_answer, Box_Icon icon = Box_Icon::None) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
     std::string choose_file(const File_Dialog_Request& request) override { return dialogs_.choose_file(request); }
@@ -43,7 +43,8 @@ public:
     void module_grid_changed() override;
     void status_changed() override;
     void storey_count_changed(int count) override;
-    void elevation_line_changed() override {}
+    void elevation_line_changed() override;
+    void moju_palette_changed() override;
 
     // --- orders ----------------------------------------------------------------
     void unload_check_window() override;

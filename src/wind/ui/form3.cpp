@@ -104,9 +104,8 @@ Form3::Form3(Project& p, Settings_Store& s)
 
     // Every opening starts with the X direction.
     Chenge_XY_Click(0);
-    Move_Twips(*this,
-               Stored_Twips(s_, Settings_Title_App, Settings_Title_Section, "Mituke_Left", 1000),
-               Stored_Twips(s_, Settings_Title_App, Settings_Title_Section, "Mituke_Top", 1000));
+    Move_Twips(*this, Stored_Twips(s_, Settings_Title_App, Settings_Title_Section, "Mituke_Left", 1000),
+               Stored_Twips(s_, Settings_Title_App, Settings_Title_Section, "Mituke_Top", 1000), 1000, 1000);
 }
 
 QAction* Form3::Chenge_XY(int index) const {

@@ -9,6 +9,7 @@
 #include "model/init_data.h"
 #include "platform/window_geometry.h"
 #include "platform/window_slot.h"
+#include "support/recording_printer.h"
 
 using namespace tarvelo;
 
@@ -118,7 +119,8 @@ TEST(Print_Menu_Dialog, CapacityRuleChoiceReachesTheProject) {
     Memory_Settings s;
     s.set(Settings_App, Settings_Section, "Menu_Left", "300");
     s.set(Settings_App, Settings_Section, "Menu_Top", "150");
-    Print_Menu menu(*p, s);
+    test::Recording_Printer printer;
+    Print_Menu menu(*p, s, printer);
     // Loading chooses "金物表より".
     EXPECT_TRUE(menu.Opt_Tai(0)->isChecked());
     EXPECT_EQ(p->Print.Opt_Tai, 0);
@@ -162,4 +164,19 @@ TEST(Print_PV_Window, StoresItsPlaceUnlessMinimised) {
     pv.move(50, 50);
     pv.Unload();
     EXPECT_EQ(Stored(s, "PV_Left"), "150");
+}
+
+TEST(S_Disp_Window, StoredSizesBeyondTheScreensAreHeldToThem) {
+    const QRect screen = Screen_Areas().front();
+    auto p = Make_Project();
+    Memory_Settings s;
+    for (const char* key : {"Sdisp_Height", "Sdisp_Width", "bord_Width", "bord_Height"})
+        s.set(Settings_App, Settings_Section, key, "600000");
+    S_Disp w(*p, s);
+    EXPECT_LE(w.bord()->width(), screen.width());
+    EXPECT_LE(w.bord()->height(), screen.height());
+    w.show();
+    EXPECT_LE(w.width(), screen.width());
+    EXPECT_LE(w.height(), screen.height());
+    EXPECT_LE(w.bord()->height(), std::lround(screen.width() * 1.42));
 }

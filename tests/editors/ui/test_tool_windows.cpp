@@ -112,3 +112,39 @@ TEST(Tool_Windows, OnlyThePaletteAndTheTransferSettingsCloseFromTheirTitleBar) {
         EXPECT_EQ(s.get(Settings_App, Settings_Section, Key(k, "Left"), "(none)"), closes ? "225" : "(none)");
     }
 }
+
+TEST(Window_Geometry, AWindowIsReachableWhenItsCaptionLiesOnAScreen) {
+    // Two screens side by side, the second one lower.
+    const std::vector<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 200, 1280, 1024)};
+    struct Case {
+        QRect frame;
+        bool on;
+    };
+    const Case cases[] = {
+        {{100, 100, 300, 200}, true},      {{-250, 10, 300, 200}, true},   // partly off the left edge
+        {{-290, 10, 300, 200}, false},     {{100, -5, 300, 200}, false},   // caption above the screen
+        {{2000, 100, 300, 200}, false},    {{2000, 300, 300, 200}, true},  // the gap above the second screen
+        {{1900, 300, 300, 200}, true},     {{3300, 300, 300, 200}, false},
+        {{100, 1070, 300, 200}, false},    {{40000, 40000, 10, 10}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(On_A_Screen(c.frame, screens), c.on) << c.frame.x() << "," << c.frame.y();
+    EXPECT_EQ(Fit_Size(QSize(40000, 500), screens), QSize(1920, 500));
+    EXPECT_EQ(Fit_Size(QSize(-5, 0), screens), QSize(1, 1));
+}
+
+TEST(Tool_Windows, StoredPlacesAndSizesBeyondTheScreensAreHeldToThem) {
+    const QRect screen = Screen_Areas().front();
+    for (const Kind& k : Kinds()) {
+        SCOPED_TRACE(k.caption);
+        auto p = Make_Project();
+        Memory_Settings s;
+        s.set(Settings_App, Settings_Section, Key(k, "Left"), "9999999");
+        s.set(Settings_App, Settings_Section, Key(k, "Top"), "-45000");
+        s.set(Settings_App, Settings_Section, Key(k, "Width"), "600000");
+        s.set(Settings_App, Settings_Section, Key(k, "Height"), "600000");
+        auto w = k.make(*p, s);
+        EXPECT_EQ(w->pos(), QPoint(0, 0));  // the default place
+        EXPECT_LE(w->width(), screen.width());
+        EXPECT_LE(w->height(), screen.height());
+    }
+}

@@ -22,11 +22,14 @@ public:
     std::deque<Answer> answers;          // first to last; the default answer when empty
     std::vector<std::string> questions;  // "title|text"
     std::vector<std::string> messages;   // "title|text"
-    void message(const std::string& text, const std::string& title) override {
+    std::vector<Box_Icon> question_icons, message_icons;
+    void message(const std::string& text, const std::string& title, Box_Icon icon) override {
         messages.push_back(title + "|" + text);
+        message_icons.push_back(icon);
     }
-    Answer question(const std::string& text, const std::string& title, bool, Answer def) override {
+    Answer question(const std::string& text, const std::string& title, bool, Answer def, Box_Icon icon) override {
         questions.push_back(title + "|" + text);
+        question_icons.push_back(icon);
         if (answers.empty()) return def;
         Answer a = answers.front();
         answers.pop_front();

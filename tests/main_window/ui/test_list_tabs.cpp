@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -261,6 +262,13 @@ TEST_F(List_Tabs, ModuleTabTypesPicksScrollsSetsAndReplaces) {
     EXPECT_TRUE(m.Text1_Refused());
     EXPECT_EQ(cell(g, 2, 1), "477.5");
     EXPECT_EQ(p().Moju_Y(3), 477.5f);
+    // So is a width beyond the widest span, typed key by key: the last width
+    // that fits stays.
+    Type(m.Text1(), QStringLiteral("100000"));
+    EXPECT_TRUE(m.Text1_Refused());
+    EXPECT_EQ(m.Text1()->toolTip(), QStringLiteral("0より大きく99000以下の数値を入力してください"));
+    EXPECT_EQ(cell(g, 2, 1), "10000");
+    EXPECT_EQ(p().Moju_Y(3), 10000.0f);
     // Picking from the list writes the current cell.
     QListWidgetItem* w455 = m.List1()->findItems(QStringLiteral("455"), Qt::MatchExactly).at(0);
     emit m.List1()->itemClicked(w455);
@@ -305,4 +313,64 @@ TEST_F(List_Tabs, ModuleTabTypesPicksScrollsSetsAndReplaces) {
     // One undo step brings the grid back.
     Undo_Redo(p(), -1);
     EXPECT_EQ(cell(g, 10, 1), "2000");
+}
+
+TEST_F(List_Tabs, AClickAnywhereInTheSwatchColumnPutsTheTransferSettingsAway) {
+    Launch();
+    main().SSTab1()->setCurrentWidget(&wall());
+    Swatch_Frame* frame = wall().Frame();
+    const QRect a = frame->Swatch_Rect(2), b = frame->Swatch_Rect(3);
+    const QPoint between(a.center().x(), (a.bottom() + b.top()) / 2 + 1);
+    ASSERT_EQ(frame->Swatch_At(between), -1);
+    ASSERT_TRUE(frame->In_Swatch_Column(between));
+    windows().copy_data.show();
+    const int mode = p().Edit.Edit_Mode;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(between), frame->mapToGlobal(QPointF(between)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &press);
+    EXPECT_FALSE(Shown(windows().copy_data));
+    EXPECT_EQ(p().Edit.Edit_Mode, mode);  // no swatch: no input type chosen
+    // Right of the column the window stays.
+    windows().copy_data.show();
+    const QPoint right(a.right() + 4, a.center().y());
+    QMouseEvent press2(QEvent::MouseButtonPress, QPointF(right), frame->mapToGlobal(QPointF(right)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &press2);
+    EXPECT_TRUE(Shown(windows().copy_data));
+}
+
+TEST_F(List_Tabs, TheWallListsEndRowStaysWhite) {
+    Launch();
+    QTableWidget* g = wall().Grid();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(Cell_Color(g, 10, c), QColor(Qt::white)) << pass << " " << c;
+        g->setCurrentCell(9, 2);  // painting the cells around leaves it white
+        g->setCurrentCell(9, 3);
+    }
+    EXPECT_EQ(Cell_Color(g, 9, 2), Info_Background());
+    // The floor list's end row is an ordinary row.
+    EXPECT_EQ(Cell_Color(floor().Grid(), 10, 2), Info_Background());
+}
+
+TEST_F(List_Tabs, ColumnWidthsFollowTheTwipsAndNoDefaultTextIsClipped) {
+    Launch();
+    struct Case {
+        QTableWidget* grid;
+        std::vector<int> twips;
+    };
+    const Case cases[] = {{wall().Grid(), {450, 1720, 750, 750}}, {floor().Grid(), {450, 1470, 750, 1000}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid->objectName().toStdString());
+        // The text's room: the cell's and the text's margins and the grid line.
+        const int margin = 4 * (c.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, c.grid) + 1) + 1;
+        for (int col = 0; col < 4; ++col) {
+            int widest = 0;
+            for (int r = 0; r <= 10; ++r)
+                widest = std::max(widest, c.grid->fontMetrics().horizontalAdvance(c.grid->item(r, col)->text()));
+            // The width of the layout, unless a text needs more.
+            EXPECT_EQ(c.grid->columnWidth(col), std::max((c.twips[static_cast<std::size_t>(col)] + 7) / 15, widest + margin))
+                << col;
+            EXPECT_GE(c.grid->columnWidth(col), widest + margin) << col;
+        }
+    }
 }

@@ -1,11 +1,19 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 
+#include "platform/program_icon.h"
 #include "main_window/ui/overview_inputs.h"
 #include "model/overview.h"
 #include "program_fixture.h"
@@ -207,4 +215,57 @@ TEST_F(Main_Window_Test, TypingIntoTheBoxesGoesThroughTheChangeRules) {
     EXPECT_FALSE(ov().Box(B::Omomi, 0)->isEnabled());
     Set_D_Chk(p(), 3, true);
     EXPECT_TRUE(ov().Box(B::Omomi, 1)->isEnabled());
+}
+
+TEST_F(Main_Window_Test, AStoredPlaceOffEveryScreenOpensAtTheFirstStartsPlace) {
+    struct Case {
+        const char* left;
+        const char* top;
+        QPoint expected;
+    };
+    const Case cases[] = {{"1500", "750", {100, 50}}, {"9000000", "750", {67, 67}}, {"1500", "-30000", {67, 67}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        settings.set(Settings_Title_App, Settings_Title_Section, "MainLeft", c.left);
+        settings.set(Settings_Title_App, Settings_Title_Section, "MainTop", c.top);
+        program.reset();
+        Launch();
+        EXPECT_EQ(main().pos(), c.expected);
+    }
+}
+
+TEST_F(Main_Window_Test, TheMainWindowAndTheTaskBarShowTheProgramsIcon) {
+    Launch();
+    const auto image = [](const QIcon& i) { return i.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
+    EXPECT_EQ(image(main().windowIcon()), image(Program_Icon()));
+    EXPECT_EQ(image(QApplication::windowIcon()), image(Program_Icon()));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("tarvelo"));
+}
+
+TEST_F(Main_Window_Test, LaidOutAtTheDesignSizeWithEveryCaptionWhole) {
+    Launch();
+    Main_Window& w = main();
+    // 4755 x 6585 twips, larger only as far as the controls need.
+    EXPECT_EQ(w.size(), QSize(317, 439).expandedTo(w.minimumSizeHint()));
+    EXPECT_LE(w.width(), 317 + 8);
+    EXPECT_LE(w.height(), 439 + 110);
+    EXPECT_EQ(QFontInfo(w.font()).pointSize(), 9);
+    QTabWidget* tabs = w.SSTab1();
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        SCOPED_TRACE(tabs->tabText(t).toStdString());
+        EXPECT_TRUE(tabs->tabBar()->tabRect(t).right() < tabs->tabBar()->width());
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            if (!c->isVisible()) continue;
+            const auto* b = qobject_cast<QAbstractButton*>(c);
+            const auto* l = qobject_cast<QLabel*>(c);
+            if (!b && !l) continue;
+            const QString text = b ? b->text() : l->text();
+            if (text.isEmpty() || (l && l->pixmap().isNull() == false)) continue;
+            // A caption is whole when its widget is as wide as its own size hint.
+            EXPECT_GE(c->width(), qobject_cast<QPushButton*>(c) ? c->fontMetrics().horizontalAdvance(text) + 8
+                                                                  : c->sizeHint().width())
+                << text.toStdString();
+        }
+    }
 }

@@ -1,0 +1,82 @@
+// The print run to a PDF file at the largest model of the tables.
+//
+// BM_Print_Run_Program_Pages: every report ticked, with the pages the program
+// has so far (an empty slot is skipped; with no page at all no job starts).
+// BM_Print_Run_Table_Pages_To_Pdf: every slot holding a dense stand-in page
+// (60 rows of eight 3 mm figures with their rules, as a report table is),
+// eight sheets a run written to a PDF file; reported per sheet.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+#include <string>
+
+#include "checks/print_run.h"
+#include "draw/report_text.h"
+#include "largest_model.h"
+#include "model/init_data.h"
+#include "platform/qt_printer.h"
+#include "ports/settings_store.h"
+
+using namespace tarvelo;
+
+namespace {
+
+struct Pdf_Answer : Dialogs {
+    std::string path = QDir::temp().filePath("tarvelo-bench-print.pdf").toStdString();
+    std::string choose_file(const File_Dialog_Request&) override { return path; }
+};
+
+std::unique_ptr<Project> Largest_Model(Dialogs* ui) {
+    auto p = Make_Project();
+    p->Dialog = ui;
+    Memory_Settings settings;
+    Set_Start_Controls(*p);
+    Init_Data(*p, settings);
+    bench::Fill_Largest_Model(*p);
+    for (int i = 0; i <= 6; ++i) p->Print.Check1(i) = true;
+    return p;
+}
+
+void Table_Page(const Project&, Surface& s, const Page_Profile& pp) {
+    Begin_Report_Page(s, pp);
+    Report_Text(s, pp, "◆ 存在壁量の算定 ＝ ∑(壁倍率 x 長さcm x 個所数) cm", 25, 20, 3.8f, 100, 1, 10);
+    for (int row = 0; row < 60; ++row) {
+        const float y = 25 + 4.5f * static_cast<float>(row);
+        s.line(25, y, 185, y, pp.Thin_Line_Color);
+        for (int col = 0; col < 8; ++col)
+            Report_Text(s, pp, std::to_string(1000 + row * 8 + col) + ".25", 45 + 20.0f * static_cast<float>(col),
+                        y + 3.5f, 3, 100, 3, 0);
+    }
+    s.box(25, 25, 185, 295, pp.Main_Line_Color);
+}
+
+void BM_Print_Run_Program_Pages(benchmark::State& state) {
+    Pdf_Answer ui;
+    auto p = Largest_Model(&ui);
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    for (auto _ : state) benchmark::DoNotOptimize(Print_Run(*p, printer));
+}
+BENCHMARK(BM_Print_Run_Program_Pages)->Unit(benchmark::kMicrosecond);
+
+void BM_Print_Run_Table_Pages_To_Pdf(benchmark::State& state) {
+    Pdf_Answer ui;
+    auto p = Largest_Model(&ui);
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    Report_Pages pages;
+    for (Page_Fn* slot : {&pages.Title, &pages.Jyuusin, &pages.Hensin, &pages.Kanamono, &pages.Fusezu,
+                          &pages.Jikugumizu, &pages.Mitukemenseki, &pages.Chokkaritu})
+        *slot = Table_Page;
+    const double sheets = static_cast<double>(Plan_Print_Run(p->Print, pages).size());
+    for (auto _ : state)
+        if (Print_Run(*p, printer, pages) != Print_Outcome::Printed) state.SkipWithError("not printed");
+    state.counters["per_sheet"] =
+        benchmark::Counter(sheets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    QFile::remove(QString::fromStdString(ui.path));
+}
+BENCHMARK(BM_Print_Run_Table_Pages_To_Pdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "checks/preview.h"
+
+#include "base/attempt.h"
+#include "draw/report_text.h"
+#include "model/project.h"
+
+namespace tarvelo {
+
+Preview_Sheet Preview_Button(const Print_Options& o, int button) {
+    static constexpr std::int16_t kinds[5] = {0, 1, 2, 7, 8};
+    Preview_Sheet r;
+    if (button < 0 || button > 4) return r;
+    r.kind = kinds[button];
+    const int paper = Group_Paper(o, button);
+    r.sheet = Paper_Size(paper);
+    r.portrait = paper == Paper_A4_Portrait;
+    return r;
+}
+
+Preview_Sheet Start_Preview(Project& p, int button) {
+    const Preview_Sheet sheet = Preview_Button(p.Print, button);
+    p.Win.PV_Kind = sheet.kind;
+    p.Win.PV_Page = 1;
+    return sheet;
+}
+
+Window_Size Preview_Window_Size(double screen_height, bool portrait) {
+    const double p = portrait ? 1.0 : 0.0;
+    const double h = screen_height * (0.87 + 0.11 * p);
+    return {h * 1.4142 / (1.0 + p), h};
+}
+
+PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool eccentric) {
+    constexpr std::int16_t Last_Page = 32767;
+    const bool left = button == Mouse_Button::Left;
+    const bool right = button == Mouse_Button::Right;
+    PV_Position r = at;
+    auto next_page = [&r] {
+        if (r.page < Last_Page) ++r.page;
+    };
+    switch (at.kind) {
+    case 0:
+        if (left) r.page = 1;
+        if (right) r.page = 2;
+        break;
+    case 1:
+        if (left && r.page > 1) --r.page;
+        if (right) next_page();
+        if (button == Mouse_Button::Middle || modifier) r.page = 1;
+        break;
+    case 2:
+    case 3:
+        if (left && r.kind > 2) --r.kind;
+        if (right) ++r.kind;
+        if (r.kind == 3 && eccentric) r.kind = 4;
+        if (r.kind == 4 && !eccentric) r.kind = 6;
+        break;
+    case 4:
+    case 5:
+        if (left) --r.kind;
+        if (right) ++r.kind;
+        if (r.kind == 3) r.kind = 2;
+        break;
+    case 6:
+        if (left) {
+            --r.page;
+            if (r.page <= 0) {
+                r.page = 1;
+                r.kind = eccentric ? 5 : 3;
+            }
+        }
+        if (right) next_page();
+        if (button == Mouse_Button::Middle || modifier) r.page = 1;
+        break;
+    default: break;  // 7, 8 and any other kind: the sheet is only drawn again
+    }
+    return r;
+}
+
+void Draw_Preview(const Project& p, Surface& s, const Report_Pages& pages) {
+    if (p.Win.PV_Kind < 0 || p.Win.PV_Kind > 8) return;
+    const Page_Fn page = Preview_Page(pages, p.Win.PV_Kind);
+    if (!page) {
+        s.clear();
+        return;
+    }
+    Attempt([&] { page(p, s, Preview_Profile(p.Win.PV_Page)); });
+}
+
+}  // namespace tarvelo

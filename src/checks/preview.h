@@ -1,0 +1,54 @@
+#pragma once
+// The preview's logic without its window: which sheet a preview button opens
+// and how big the window is, how a mouse press pages through the reports, and
+// the drawing of the sheet shown.
+
+#include <cstdint>
+
+#include "checks/print_options.h"
+#include "checks/report_pages.h"
+
+namespace tarvelo {
+
+struct Project;
+
+// The report kind (PV_Kind 0..8) and its page (PV_Page, from 1).
+struct PV_Position {
+    std::int16_t kind = 0;
+    std::int16_t page = 1;
+    friend bool operator==(const PV_Position&, const PV_Position&) = default;
+};
+
+// What a preview button PV_ON(i) opens: kind 0, 1, 2, 7, 8 for i = 0..4, on
+// the sheet of the button's paper group (the cover group always A4 portrait).
+struct Preview_Sheet {
+    std::int16_t kind = 2;
+    Sheet_Size sheet;
+    bool portrait = true;
+};
+Preview_Sheet Preview_Button(const Print_Options& o, int button);
+// Opens the preview of a button: PV_Kind of its sheet, PV_Page 1.
+Preview_Sheet Start_Preview(Project& p, int button);
+
+// The window for a sheet on a screen of that height (pixels): 0.98 of the
+// screen's height and 1 / 1.4142 as wide for a portrait sheet; 0.87 of the
+// height and 1.4142 times as wide for a landscape one.
+struct Window_Size {
+    double width = 0;
+    double height = 0;
+};
+Window_Size Preview_Window_Size(double screen_height, bool portrait);
+
+enum class Mouse_Button { Left, Right, Middle };
+
+// The page or kind after a press. eccentric: the arrangement choice is
+// "偏心率" (HaitiOpt 0), so the check chain runs 2, 4, 5, 6; otherwise 2, 3, 6.
+// modifier: Shift, Ctrl or Alt held. Pages stop at 32767.
+PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool eccentric);
+
+// Draws the sheet of p.Win.PV_Kind and p.Win.PV_Page on a window surface (mm scale
+// set to the sheet). An empty slot leaves a white sheet; kinds outside 0..8
+// draw nothing.
+void Draw_Preview(const Project& p, Surface& s, const Report_Pages& pages = Program_Report_Pages());
+
+}  // namespace tarvelo

@@ -1,0 +1,34 @@
+#include "checks/report_pages.h"
+
+namespace tarvelo {
+
+const Report_Pages& Program_Report_Pages() {
+    // Each page, once written, takes its slot here, for example
+    //     pages.Title = Draw_Title;   // checks/title_page.h
+    static const Report_Pages pages = [] {
+        Report_Pages r;
+        // Cover and summary, zone page:           r.Title, r.Kabe        (checks/)
+        // Floor data, eccentricity, hardware:     r.Jyuusin, r.Hensin, r.Kanamono  (eccentricity/)
+        // Plans, elevations, direct-below sheet:  r.Fusezu, r.Jikugumizu, r.Chokkaritu  (drawings/)
+        // Wind-facing area sheet:                 r.Mitukemenseki  (wind/)
+        return r;
+    }();
+    return pages;
+}
+
+Page_Fn Preview_Page(const Report_Pages& pages, int kind) {
+    switch (kind) {
+    case 0: return pages.Fusezu;
+    case 1: return pages.Jikugumizu;
+    case 2: return pages.Title;
+    case 3: return pages.Kabe;
+    case 4: return pages.Jyuusin;
+    case 5: return pages.Hensin;
+    case 6: return pages.Kanamono;
+    case 7: return pages.Mitukemenseki;
+    case 8: return pages.Chokkaritu;
+    default: return nullptr;
+    }
+}
+
+}  // namespace tarvelo

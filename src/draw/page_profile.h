@@ -1,0 +1,77 @@
+#pragma once
+// What differs between the places a report page is drawn on.
+//
+// Every report page, check table and drawing sheet is written once, as a free
+// function
+//
+//     void Draw_X(const Project& p, Surface& s, const Page_Profile& pp);
+//
+// and drawn on the printer, in the preview window and (for the check tables)
+// on the brace-check page. Where those places really differ — how a text is
+// placed, whether its width percentage and angle count, the rule colours, a
+// few heading offsets and row minimums, pen widths — the page reads the value
+// from the profile it is given. A page never asks which backend it draws on.
+//
+// A page draws in paper millimetres with y downwards; the running y that it
+// hands from table to table (its Page_Y) is a local of the page: each table
+// takes the top y and returns the y below it.
+
+#include "draw/surface.h"
+
+namespace tarvelo {
+
+// How a horizontal text stands on its anchor point.
+enum class Text_Rule {
+    // Paper: glyphs of height h at h x 2.84 points; the text's top at
+    // y - 3 + {0, h/2, h} for anchor rows 1-3 / 4-6 / 7-9 (codes outside 4..9
+    // as 1-3); width percentage and angle honoured; text colour black again
+    // after each coloured text.
+    Paper,
+    // Screen cell: the full-width cell is h mm high; the text's top at
+    // y - {h, h/2, 0} for rows 1-3 / 4-6 / 7-9 (other codes as 7-9); always
+    // 100 % wide and horizontal; the colour stays in force after the text.
+    Cell,
+};
+
+// Gaps between a check table's top and its heading's base line, in mm, and
+// the fewest rows a table shows: the few layout values that the surfaces set
+// differently.
+struct Table_Offsets {
+    float Kabe_Ryou_Heading = 2.5f;  // wall-quantity table
+    float Zone_Kabe_Heading = 1.5f;  // existing walls by zone
+    float Hensin_Heading = 3.5f;     // eccentricity table
+    int Zone_Kabe_Min_Rows = 2;      // rows of the X part of the existing walls by zone
+};
+
+struct Page_Profile {
+    Text_Rule Text = Text_Rule::Paper;
+    // Angled text (the joint-hardware pages) is possible on this surface.
+    bool Angled_Text = true;
+    // Frame (outer boxes, main rules, diagonals) and thin-rule colours.
+    Rgb_Color Main_Line_Color = RGB(0, 0, 0);
+    Rgb_Color Thin_Line_Color = RGB(64, 64, 64);
+    // Pen widths in device pixels: report pages start with Page_Line_Width;
+    // the brace-foot mark draws with Mark_Line_Width, which stays in force.
+    int Page_Line_Width = 1;
+    int Mark_Line_Width = 3;
+    // A page begins by clearing the surface (a window), or draws on the
+    // sheet that is ready (paper).
+    bool Clear_On_Begin = false;
+    // A page begins with the opening blank " " at (0, 0) (reports only).
+    bool Opening_Blank = true;
+    // Reports of several sheets: 0 draws them all, one after another with
+    // page breaks between them (printer); n draws only sheet n (preview).
+    int Only_Sheet = 0;
+    Table_Offsets Offsets;
+};
+
+// The printer page: paper text rule, dark-grey thin rules.
+Page_Profile Printer_Profile();
+// The preview page: cell text rule, every rule black, cleared at each drawing,
+// showing sheet `sheet` of a report of several.
+Page_Profile Preview_Profile(int sheet = 1);
+// The brace-check page: cell text rule, dark-grey thin rules, no opening blank
+// and no angled text.
+Page_Profile Bord_Profile();
+
+}  // namespace tarvelo

@@ -1,0 +1,49 @@
+#pragma once
+// Texts and marks of the report pages, placed by the rule of the page's profile.
+//
+// A page calls Report_Text, Report_Angled_Text, Begin_Report_Page and
+// Set_Mark with the profile it was given; the profile decides where the text
+// lands (the primitives behind them are in draw/text_output.h).
+
+#include <optional>
+#include <string>
+
+#include "draw/page_profile.h"
+#include "draw/surface.h"
+#include "draw/text_output.h"
+#include "model/project.h"
+
+namespace tarvelo {
+
+// A report text on the page's surface: the paper rule (colour COL, or black,
+// and black again afterwards) or the cell rule (colour COL, or the one in
+// force, staying), as the profile says.
+void Report_Text(Surface& s, const Page_Profile& pp, const std::string& Ts, float X, float Y, float Si, float Sc,
+                 int Po, int Pi, float Ra = 0, std::optional<Rgb_Color> COL = std::nullopt);
+
+// An angled report text (paper rule, offset -3 mm, colour in force); nothing
+// on a surface without angled text.
+void Report_Angled_Text(Surface& s, const Page_Profile& pp, float X, float Y, const std::string& Ts, int Po,
+                        float Ra, float Si, float Sc, float Pi);
+
+// The start of every report page: the window cleared (when the profile says
+// so), the page's line width, and the opening blank " " at (0, 0), anchor 7,
+// 3 mm, spacing 100, black. On paper the blank is what starts the sheet.
+void Begin_Report_Page(Surface& s, const Page_Profile& pp);
+
+// The brace-foot mark of the framing-plan sheets: a triangle whose tip points
+// at grid point (Px, Py) of the plan of storey Kn, drawn at factor Sc (paper
+// mm per model mm), turned by the direction code Nw (2 above, 6 left, 8
+// below, any other right of the point), in the profile's mark width, which
+// stays in force. Grid indexes outside 0..50 draw nothing.
+void Set_Mark(Surface& s, const Project& p, const Page_Profile& pp, int Px, int Py, int Nw, float Sc, int Kn,
+              Rgb_Color COL);
+// The same mark on the printer and on the preview page.
+inline void Set_Mark_PR(Surface& s, const Project& p, int Px, int Py, int Nw, float Sc, int Kn, Rgb_Color COL) {
+    Set_Mark(s, p, Printer_Profile(), Px, Py, Nw, Sc, Kn, COL);
+}
+inline void Set_Mark_PV(Surface& s, const Project& p, int Px, int Py, int Nw, float Sc, int Kn, Rgb_Color COL) {
+    Set_Mark(s, p, Preview_Profile(), Px, Py, Nw, Sc, Kn, COL);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,110 @@
+#include "editors/grid_shift.h"
+
+#include <algorithm>
+
+#include "files/file_items.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr int Last_Line = 50;
+// The wall tables reach one index further across.
+constexpr int Last_Wall = Last_Line + 1;
+
+void Move_Line(Project& p, int dir, int from, int to) {
+    for (int fl = 0; fl <= 1; ++fl) {
+        for (int q = 0; q <= Last_Line; ++q) Grid_Column(p, fl, dir, to, q) = Grid_Column(p, fl, dir, from, q);
+        for (int q = 0; q <= Last_Wall; ++q)
+            Grid_Wall_Across(p, fl, dir, to, q) = Grid_Wall_Across(p, fl, dir, from, q);
+    }
+}
+
+void Clear_Line(Project& p, int dir, int i) {
+    for (int fl = 0; fl <= 1; ++fl) {
+        for (int q = 0; q <= Last_Line; ++q) Grid_Column(p, fl, dir, i, q) = 0;
+        for (int q = 0; q <= Last_Wall; ++q) Grid_Wall_Across(p, fl, dir, i, q) = 0;
+    }
+}
+
+void Move_Span(Project& p, int dir, int from, int to) {
+    for (int fl = 0; fl <= 1; ++fl)
+        for (int q = 0; q <= Last_Wall; ++q) Grid_Wall_Along(p, fl, dir, to, q) = Grid_Wall_Along(p, fl, dir, from, q);
+    Set_Grid_Width(p, dir, to, Grid_Width(p, dir, from));
+}
+
+void Clear_Span(Project& p, int dir, int s) {
+    for (int fl = 0; fl <= 1; ++fl)
+        for (int q = 0; q <= Last_Wall; ++q) Grid_Wall_Along(p, fl, dir, s, q) = 0;
+}
+
+// Calls f(index) for every outer-zone vertex and room corner index of axis dir.
+template <typename P, typename F>
+void For_Each_Grid_Index(P& p, int dir, F f) {
+    for (int fl = 0; fl <= 1; ++fl) {
+        const int n = std::min<int>(p.Gaiku_N(fl), Last_Line + 1);
+        for (int v = 0; v < n; ++v) f(dir == 0 ? p.Gaiku_X(fl, v) : p.Gaiku_Y(fl, v));
+        const int rooms = std::min<int>(p.Room_Count(fl), 101);
+        for (int r = 0; r < rooms; ++r) {
+            f(dir == 0 ? p.Room_X1(fl, r) : p.Room_Y1(fl, r));
+            f(dir == 0 ? p.Room_X2(fl, r) : p.Room_Y2(fl, r));
+        }
+    }
+}
+
+}  // namespace
+
+Integer& Grid_Column(Project& p, int fl, int dir, int i, int q) {
+    return dir == 0 ? p.Hashira(fl, i, q) : p.Hashira(fl, q, i);
+}
+Integer& Grid_Wall_Across(Project& p, int fl, int dir, int i, int q) {
+    return dir == 0 ? p.Kabe(fl, 1, i, q) : p.Kabe(fl, 0, q, i);
+}
+Integer& Grid_Wall_Along(Project& p, int fl, int dir, int s, int q) {
+    return dir == 0 ? p.Kabe(fl, 0, s, q) : p.Kabe(fl, 1, q, s);
+}
+Single& Grid_Width(Project& p, int dir, int s) { return dir == 0 ? p.Moju_X(s) : p.Moju_Y(s); }
+
+void Set_Grid_Width(Project& p, int dir, int s, Single v) {
+    Grid_Width(p, dir, s) = v;
+    // Row 0 of the module grid is its header.
+    if (s >= 1) p.Lists.Grid1(s, dir + 1) = Plain_Single(v);
+}
+
+bool Grid_Shift_Fits(const Project& p, int dir, int k, int by) {
+    bool fits = true;
+    For_Each_Grid_Index(p, dir, [&](Integer i) {
+        // An index already off the grid moves along; it cannot get any worse.
+        const bool on_grid = 0 <= i && i <= Last_Line;
+        if (on_grid && i >= k && (i + by < 0 || i + by > Last_Line)) fits = false;
+    });
+    return fits;
+}
+
+bool Shift_Grid_Lines(Project& p, int dir, int k, int by) {
+    if (dir < 0 || dir > 1 || k < 0 || k > Last_Line + 1) throw Index_Error("grid shift out of range");
+    if (by == 0) return true;
+    if (!Grid_Shift_Fits(p, dir, k, by)) return false;
+
+    if (by > 0) {
+        for (int to = Last_Line; to >= k + by; --to) Move_Line(p, dir, to - by, to);
+        for (int i = k; i <= std::min(k + by - 1, Last_Line); ++i) Clear_Line(p, dir, i);
+        for (int to = Last_Line; to >= k + 1 + by; --to) Move_Span(p, dir, to - by, to);
+        for (int s = k + 1; s <= std::min(k + by, Last_Line); ++s) Clear_Span(p, dir, s);
+    } else {
+        const int b = -by;
+        for (int from = k; from <= Last_Line; ++from)
+            if (from - b >= 0) Move_Line(p, dir, from, from - b);
+        for (int i = std::max(k, Last_Line + 1 - b); i <= Last_Line; ++i) Clear_Line(p, dir, i);
+        for (int from = k + 1; from <= Last_Line; ++from)
+            if (from - b >= 0) Move_Span(p, dir, from, from - b);
+        for (int s = std::max(k + 1, Last_Line + 1 - b); s <= Last_Line; ++s) Clear_Span(p, dir, s);
+    }
+    For_Each_Grid_Index(p, dir, [&](Integer& i) {
+        if (i >= k) i = static_cast<Integer>(i + by);
+    });
+    p.Notify->module_grid_changed();
+    return true;
+}
+
+}  // namespace tarvelo

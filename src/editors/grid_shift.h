@@ -1,0 +1,46 @@
+#pragma once
+// Moving the building along the module grid: everything that is stored by
+// grid-line index on one axis moves by a number of indexes, on both storeys
+// at once. Every edit that adds, removes or moves grid lines goes through
+// this one routine, so no table is left behind.
+//
+// On axis dir (0 X, 1 Y), line i carries the columns and the walls that run
+// across it (X line i: Hashira(fl, i, q) and Kabe(fl, 1, i, q)); span s, between
+// lines s - 1 and s, carries the walls along it (X span s: Kabe(fl, 0, s, q)),
+// its width (Moju_X(s)) and its module cell (Grid1(s, 1)).
+
+#include "model/project.h"
+
+namespace tarvelo {
+
+// The tables of axis dir by line and span index: the column at position q
+// (0..50) of line i, the wall across line i on span q (0..51) of the other
+// axis, the wall along span s on line q (0..51) of the other axis, and the
+// width of span s.
+Integer& Grid_Column(Project& p, int fl, int dir, int i, int q);
+Integer& Grid_Wall_Across(Project& p, int fl, int dir, int i, int q);
+Integer& Grid_Wall_Along(Project& p, int fl, int dir, int s, int q);
+Single& Grid_Width(Project& p, int dir, int s);
+// Width of span s and its module cell (none for s = 0, the header row) together.
+void Set_Grid_Width(Project& p, int dir, int s, Single v);
+
+// Whether Shift_Grid_Lines(p, dir, k, by) keeps every outer-zone vertex and
+// room corner that lies on the lines 0..50 on them.
+bool Grid_Shift_Fits(const Project& p, int dir, int k, int by);
+
+// Shifts every index of axis dir from line k on by `by` (up when positive,
+// down when negative), on both storeys:
+//   - lines k..50 with their columns and the walls across them,
+//   - spans k + 1..50 with the walls along them, their widths and module cells,
+//   - every outer-zone vertex and room corner whose index on this axis is k
+//     or more.
+// Line k - 1 and everything below it stay; span k, between the two, is the one
+// stretched (by > 0) or swallowed by the spans moving down onto it (by < 0).
+// What moves past line 50 (or below 0) drops out. Lines and spans that nothing
+// moves into lose their columns and walls and keep their widths, so no width
+// in the table ever becomes 0.
+// Returns false, changing nothing, when a vertex or room corner would leave
+// the lines 0..50 (see Grid_Shift_Fits); k outside 0..51 raises Index_Error.
+bool Shift_Grid_Lines(Project& p, int dir, int k, int by);
+
+}  // namespace tarvelo

@@ -1,0 +1,164 @@
+#include "files/background_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "files/background_build.h"
+
+namespace tarvelo {
+
+namespace background {
+
+void Drawing::add_line(Byte style, Single x1, Single y1, Single x2, Single y2) {
+    if (lines_ > Haikeizu::Max_Line) return;
+    h_.Haikei_Line_Style(lines_) = style;
+    h_.Haikei_Line_X1(lines_) = x1;
+    h_.Haikei_Line_Y1(lines_) = y1;
+    h_.Haikei_Line_X2(lines_) = x2;
+    h_.Haikei_Line_Y2(lines_) = y2;
+    ++lines_;
+}
+
+void Drawing::add_arc(Byte style, Single x, Single y, Single r, Single start, Single end, Single aspect) {
+    if (arcs_ > Haikeizu::Max_Arc) return;
+    h_.Haikei_Arc_Style(arcs_) = style;
+    h_.Haikei_Arc_X(arcs_) = x;
+    h_.Haikei_Arc_Y(arcs_) = y;
+    h_.Haikei_Arc_R(arcs_) = r;
+    h_.Haikei_Arc_Start(arcs_) = start;
+    h_.Haikei_Arc_End(arcs_) = end;
+    h_.Haikei_Arc_Aspect(arcs_) = aspect;
+    ++arcs_;
+}
+
+void Drawing::finish() {
+    h_.Haikei_Line_Count = static_cast<Integer>(lines_);
+    h_.Haikei_Arc_Count = static_cast<Integer>(arcs_);
+    for (int k = 0; k < lines_; ++k) {
+        h_.Haikei_Line_X1(k) -= min_x_;
+        h_.Haikei_Line_X2(k) -= min_x_;
+        h_.Haikei_Line_Y1(k) -= min_y_;
+        h_.Haikei_Line_Y2(k) -= min_y_;
+    }
+    for (int k = 0; k < arcs_; ++k) {
+        h_.Haikei_Arc_X(k) -= min_x_;
+        h_.Haikei_Arc_Y(k) -= min_y_;
+    }
+}
+
+bool Block_Reader::fill(std::size_t want) {
+    want = std::min(want, Max_Take);
+    if (available() >= want || eof_) return true;
+    if (pos_ > 0) {
+        std::memmove(buf_.get(), buf_.get() + pos_, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    while (!eof_ && available() < want) {
+        const std::ptrdiff_t got = in_.read(buf_.get() + end_, Block - end_);
+        if (got < 0) return false;
+        if (got == 0) eof_ = true;
+        end_ += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+}  // namespace background
+
+std::ptrdiff_t Memory_Source::read(char* buf, std::size_t n) {
+    const std::size_t k = std::min(n, bytes_.size() - at_);
+    if (k > 0) std::memcpy(buf, bytes_.data() + at_, k);
+    at_ += k;
+    return static_cast<std::ptrdiff_t>(k);
+}
+
+bool Is_Jwc_Path(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string_view tail = path.substr(path.size() - 4);
+    const char* want = ".JWC";
+    for (std::size_t k = 0; k < 4; ++k) {
+        char c = tail[k];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != want[k]) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A file opened for reading. Opening never waits (a pipe or a device is
+// refused after the open, before any read), and only a regular file is read.
+class File_Source : public Byte_Source {
+public:
+    enum class Open { Ok, Missing, Not_Regular };
+
+    Open open(const std::string& path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd_ < 0) return Open::Missing;
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return Open::Not_Regular;
+        size_ = static_cast<std::uint64_t>(st.st_size);
+        return Open::Ok;
+    }
+    ~File_Source() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    std::uint64_t size() const override { return size_; }
+    std::ptrdiff_t read(char* buf, std::size_t n) override {
+        for (;;) {
+            const ssize_t got = ::read(fd_, buf, n);
+            if (got < 0 && errno == EINTR) continue;
+            return got;
+        }
+    }
+
+private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
+}  // namespace
+
+Background_Load Load_Haikeizu(Project& p, int fl, std::string path) {
+    if (!p.Haikei.in_range(fl)) return Background_Load::Refused;
+    Haikeizu& h = p.Haikei(fl);
+    const std::string storey = std::to_string(fl + 1);
+    const std::string unreadable = storey + "階 背景図ファイルを読み込めませんでした。\n" + path + "\n";
+
+    File_Source file;
+    switch (file.open(path)) {
+    case File_Source::Open::Missing:
+        h.Haikei_Line_Count = 0;
+        h.Haikei_Arc_Count = 0;
+        h.Haikei_File.clear();
+        p.Dialog->message(storey + "階 背景図ファイルが見つかりません。", Program_Title);
+        return Background_Load::Not_Opened;
+    case File_Source::Open::Not_Regular:
+        p.Dialog->message(unreadable + "通常のファイルではありません。", Program_Title);
+        return Background_Load::Refused;
+    case File_Source::Open::Ok:
+        break;
+    }
+
+    // Read beside the storey's drawing, which stays as it is when the file
+    // turns out to be damaged.
+    auto drawing = std::make_unique<Haikeizu>();
+    std::string reason;
+    const bool ok = Is_Jwc_Path(path) ? Read_Jwc(file, *drawing, reason) : Read_Dxf(file, *drawing, reason);
+    if (!ok) {
+        p.Dialog->message(unreadable + reason, Program_Title);
+        return Background_Load::Refused;
+    }
+    drawing->Haikei_File = std::move(h.Haikei_File);
+    drawing->Haikei_Off_X = h.Haikei_Off_X;
+    drawing->Haikei_Off_Y = h.Haikei_Off_Y;
+    h = *drawing;
+    return Background_Load::Loaded;
+}
+
+}  // namespace tarvelo

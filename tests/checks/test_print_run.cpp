@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "checks/print_run.h"
+#include "draw/report_text.h"
+#include "support/new_project.h"
+#include "support/recording_printer.h"
+#include "support/scripted_ui.h"
+
+using namespace tarvelo;
+using test::Recording_Printer;
+using test::Scripted_Ui;
+
+namespace {
+
+// Pages that print their own name, so that a run shows which ran in which order.
+template <const char* Name>
+void Named_Page(const Project&, Surface& s, const Page_Profile& pp) {
+    Begin_Report_Page(s, pp);
+    Report_Text(s, pp, Name, 20, 20, 3, 100, 7, 0);
+}
+constexpr char Title[] = "Title", Jyuusin[] = "Jyuusin", Hensin[] = "Hensin", Kabe[] = "Kabe",
+               Fusezu[] = "Fusezu", Jikugumizu[] = "Jikugumizu", Mituke[] = "Mituke", Chokka[] = "Chokka";
+
+// Joint hardware on two sheets.
+void Two_Sheets(const Project&, Surface& s, const Page_Profile& pp) {
+    Begin_Report_Page(s, pp);
+    Report_Text(s, pp, "Kanamono1", 20, 20, 3, 100, 7, 0);
+    s.new_page();
+    Begin_Report_Page(s, pp);
+    Report_Text(s, pp, "Kanamono2", 20, 20, 3, 100, 7, 0);
+}
+
+Report_Pages All_Pages() {
+    Report_Pages r;
+    r.Title = Named_Page<Title>;
+    r.Jyuusin = Named_Page<Jyuusin>;
+    r.Hensin = Named_Page<Hensin>;
+    r.Kabe = Named_Page<Kabe>;
+    r.Kanamono = Two_Sheets;
+    r.Fusezu = Named_Page<Fusezu>;
+    r.Jikugumizu = Named_Page<Jikugumizu>;
+    r.Mitukemenseki = Named_Page<Mituke>;
+    r.Chokkaritu = Named_Page<Chokka>;
+    return r;
+}
+
+// The texts of a document with "|" for each sheet break.
+std::string Sheets(const test::Printed_Document& d) {
+    std::string r;
+    for (const auto& c : d.calls) {
+        if (c.kind == "new_page") r += "|";
+        if (c.kind == "text" && c.text != " ") r += c.text;
+    }
+    return r;
+}
+
+struct Run : ::testing::Test {
+    Scripted_Ui ui;
+    std::unique_ptr<Project> p = test::New_Project(&ui);
+    Recording_Printer printer;
+    Report_Pages pages = All_Pages();
+
+    void SetUp() override {
+        p->Floor_Count = 2;
+        p->Gaiku_N(0) = 4;
+        p->Gaiku_N(1) = 4;
+    }
+    void tick(std::initializer_list<int> boxes) {
+        for (int b : boxes) p->Print.Check1(b) = true;
+    }
+    Print_Outcome run() { return Print_Run(*p, printer, pages); }
+};
+
+}  // namespace
+
+TEST_F(Run, OuterZoneGate) {
+    struct Case {
+        const char* what;
+        int floors, zone1, zone2;
+        bool prints;
+    };
+    const Case cases[] = {
+        {"one storey with its zone, none above", 1, 4, 0, true},
+        {"two storeys, both zones", 2, 4, 5, true},
+        {"two storeys, zone only on 1F", 2, 4, 0, false},
+        {"one storey without zone", 1, 0, 4, false},
+    };
+    tick({Box_Title});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        printer.documents.clear();
+        p->Floor_Count = static_cast<Integer>(c.floors);
+        p->Gaiku_N(0) = static_cast<Integer>(c.zone1);
+        p->Gaiku_N(1) = static_cast<Integer>(c.zone2);
+        const Print_Outcome r = run();
+        EXPECT_EQ(r, c.prints ? Print_Outcome::Printed : Print_Outcome::Gate_Failed);
+        EXPECT_EQ(printer.documents.size(), c.prints ? 1u : 0u);
+        if (c.prints) {
+            EXPECT_TRUE(ui.messages.empty());
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0], std::string(Program_Title) + "|外区が未設定です。正常な計算結果が得られていません。");
+        }
+    }
+}
+
+TEST_F(Run, ReportsInTheirOrderWithBreaksBetweenAndNoneAtTheEnd) {
+    tick({Box_Chokka, Box_Mituke, Box_Jikugumizu, Box_Fusezu, Box_Kanamono, Box_Haiti, Box_Title});
+    p->Print.Paper(Group_Fusezu) = Paper_A3_Landscape;
+    p->Print.Paper(Group_Mituke) = Paper_A4_Landscape;
+    EXPECT_EQ(run(), Print_Outcome::Printed);
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const auto& d = printer.documents[0];
+    EXPECT_TRUE(d.finished);
+    EXPECT_EQ(Sheets(d), "Title|Jyuusin|Hensin|Kanamono1|Kanamono2|Fusezu|Jikugumizu|Mituke|Chokka");
+    // Each report in the orientation of its own layout: an earlier landscape
+    // sheet does not leave the next portrait report cut off.
+    using O = Orientation;
+    const std::vector<O> sheets = {O::Portrait, O::Portrait, O::Portrait, O::Portrait, O::Portrait,
+                                   O::Landscape, O::Portrait, O::Landscape, O::Portrait};
+    EXPECT_EQ(d.sheets, sheets);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Run, OnlyTheDirectBelowSheetAndCoverWithHardware) {
+    tick({Box_Chokka});
+    run();
+    tick({Box_Title, Box_Kanamono});
+    p->Print.Check1(Box_Chokka) = false;
+    run();
+    ASSERT_EQ(printer.documents.size(), 2u);
+    EXPECT_EQ(Sheets(printer.documents[0]), "Chokka");
+    EXPECT_EQ(Sheets(printer.documents[1]), "Title|Kanamono1|Kanamono2");
+}
+
+TEST_F(Run, ZoneModePrintsTheZonePageInPlaceOfTheEccentricityPages) {
+    tick({Box_Haiti});
+    p->Print.HaitiOpt = 1;
+    run();
+    EXPECT_EQ(Sheets(printer.documents.at(0)), "Kabe");
+    EXPECT_STREQ(Check1_1_Caption(p->Print), "面積表 存在壁量の算定書");
+    p->Print.HaitiOpt = 0;
+    EXPECT_STREQ(Check1_1_Caption(p->Print), "偏心率の検討書");
+}
+
+TEST_F(Run, NothingToPrintStartsNoJob) {
+    EXPECT_EQ(run(), Print_Outcome::Nothing_To_Print);
+    // Ticked, but the page does not exist yet: skipped, and so no job either.
+    pages.Title = nullptr;
+    tick({Box_Title});
+    EXPECT_EQ(run(), Print_Outcome::Nothing_To_Print);
+    EXPECT_TRUE(printer.documents.empty());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Run, PdfFileQuestion) {
+    printer.current = Pdf_Printer_Name;
+    p->Last_Project_File = "/home/u/家.v2/house.tvf";
+    tick({Box_Title});
+    // Cancelled: nothing written, nothing said.
+    EXPECT_EQ(run(), Print_Outcome::Cancelled);
+    EXPECT_TRUE(printer.documents.empty());
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_TRUE(ui.dialogs[0].save);
+    EXPECT_EQ(ui.dialogs[0].start_name, "/home/u/家.v2/house.pdf");
+    EXPECT_EQ(ui.dialogs[0].filter, "PDFﾌｧｲﾙ(*.pdf)|*.pdf");
+    // Answered: the document goes to that file.
+    ui.paths.push_back("/tmp/out.pdf");
+    EXPECT_EQ(run(), Print_Outcome::Printed);
+    EXPECT_EQ(printer.documents.at(0).file, "/tmp/out.pdf");
+    // No project file yet: the dialog starts where it last was.
+    p->Last_Project_File.clear();
+    EXPECT_EQ(Default_Pdf_Name(*p), "");
+    p->Last_Project_File = "C:\\dir.x\\noext";
+    EXPECT_EQ(Default_Pdf_Name(*p), "C:\\dir.x\\noext.pdf");
+}
+
+TEST_F(Run, FailuresAreReportedNeverSilent) {
+    tick({Box_Title});
+    printer.start_error = "プリンタ「Office」が見つかりません。";
+    EXPECT_EQ(run(), Print_Outcome::Failed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], std::string(Program_Title) + "|印刷できませんでした。\nプリンタ「Office」が見つかりません。");
+    printer.start_error.clear();
+    printer.finish_error = "ファイル「x」を書き込めませんでした。";
+    EXPECT_EQ(run(), Print_Outcome::Failed);
+    EXPECT_EQ(ui.messages.at(1), std::string(Program_Title) + "|印刷できませんでした。\nファイル「x」を書き込めませんでした。");
+}
+
+TEST_F(Run, APageThatFailsLosesOnlyItself) {
+    pages.Title = [](const Project&, Surface& s, const Page_Profile& pp) {
+        Report_Text(s, pp, "half", 20, 20, 3, 100, 7, 0);
+        throw std::out_of_range("index");
+    };
+    tick({Box_Title, Box_Chokka});
+    EXPECT_EQ(run(), Print_Outcome::Printed);
+    EXPECT_EQ(Sheets(printer.documents.at(0)), "half|Chokka");
+}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "checks/print_run.h"
+#include "draw/report_text.h"
+#include "platform/qt_printer.h"
+#include "support/new_project.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+
+using namespace tarvelo;
+
+namespace {
+
+std::string Command_Output(const std::string& cmd) {
+    std::string out;
+    if (FILE* f = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+        pclose(f);
+    }
+    return out;
+}
+
+// A portrait cover and a landscape plan sheet.
+void Cover(const Project&, Surface& s, const Page_Profile& pp) {
+    Begin_Report_Page(s, pp);
+    Report_Text(s, pp, "ABC", 100, 25, 6, 100, 2, 0);        // top 22, left 100 - 4.5
+    Report_Text(s, pp, "構造計算書", 20, 100, 3, 100, 7, 10);  // top 100, left 20
+    s.line(20, 120, 190, 120, pp.Main_Line_Color);
+}
+void Plan(const Project&, Surface& s, const Page_Profile& pp) {
+    Begin_Report_Page(s, pp);
+    Report_Text(s, pp, "LAND", 250, 150, 4, 100, 1, 0);  // top 147, left 250
+}
+
+struct Word {
+    int page;
+    double x_mm, y_mm;
+};
+
+// Words of pdftotext -bbox with their top-left corners in mm, and the pages' sizes in points.
+std::map<std::string, Word> Words(const std::string& pdf, std::vector<std::pair<double, double>>& pages) {
+    const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
+    std::map<std::string, Word> words;
+    int page = 0;
+    // Pages and words in document order.
+    const std::regex any_re(R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), any_re); it != std::sregex_iterator(); ++it) {
+        const std::smatch& k = *it;
+        if (k[1].matched) {
+            pages.emplace_back(std::stod(k[1]), std::stod(k[2]));
+            ++page;
+        } else {
+            words[k[5]] = {page, std::stod(k[3]) * 25.4 / 72, std::stod(k[4]) * 25.4 / 72};
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+TEST(PdfPrint, TwoPagesThroughTheRunLandWhereTheyWouldOnPaper) {
+    test::Temp_Dir dir;
+    const std::string pdf = dir.file("house.pdf");
+    test::Scripted_Ui ui;
+    auto p = test::New_Project(&ui);
+    p->Gaiku_N(0) = 4;
+    p->Gaiku_N(1) = 4;
+    p->Print.Check1(Box_Title) = true;
+    p->Print.Check1(Box_Fusezu) = true;
+    p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
+    Report_Pages pages;
+    pages.Title = Cover;
+    pages.Fusezu = Plan;
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    ASSERT_TRUE(printer.prints_to_file());
+
+    // The file question cancelled: nothing written, nothing said.
+    EXPECT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Cancelled);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(ui.messages.empty());
+
+    ui.paths.push_back(pdf);
+    ASSERT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Printed);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(ui.messages.empty());
+    // To look at it: TARVELO_KEEP_PDF=/some/file.pdf
+    if (const char* keep = std::getenv("TARVELO_KEEP_PDF"))
+        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+
+    std::vector<std::pair<double, double>> sizes;
+    const auto words = Words(pdf, sizes);
+    // Two sheets: A4 portrait, then A4 landscape.
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_NEAR(sizes[0].first, 595.3, 1);
+    EXPECT_NEAR(sizes[0].second, 841.9, 1);
+    EXPECT_NEAR(sizes[1].first, 841.9, 1);
+    EXPECT_NEAR(sizes[1].second, 595.3, 1);
+    // The printable area starts 5 mm in; each text's top left within 0.5 mm.
+    struct Expect {
+        const char* word;
+        int page;
+        double x, y;
+    };
+    for (const Expect& e : {Expect{"ABC", 1, 95.5 + 5, 22 + 5}, Expect{"構造計算書", 1, 20 + 5, 100 + 5},
+                            Expect{"LAND", 2, 250 + 5, 147 + 5}}) {
+        SCOPED_TRACE(e.word);
+        auto it = words.find(e.word);
+        ASSERT_NE(it, words.end());
+        EXPECT_EQ(it->second.page, e.page);
+        EXPECT_NEAR(it->second.x_mm, e.x, 0.5);
+        EXPECT_NEAR(it->second.y_mm, e.y, 0.5);
+    }
+    // Every font is embedded.
+    const std::string fonts = Command_Output("pdffonts '" + pdf + "'");
+    int listed = 0;
+    std::istringstream lines(fonts);
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2 || line.empty()) continue;
+        ++listed;
+        EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+        EXPECT_NE(line.find("IPAGothic"), std::string::npos) << line;
+    }
+    EXPECT_GT(listed, 0);
+}
+
+TEST(PdfPrint, AFileThatCannotBeWrittenIsReported) {
+    test::Scripted_Ui ui;
+    auto p = test::New_Project(&ui);
+    p->Gaiku_N(0) = 4;
+    p->Gaiku_N(1) = 4;
+    p->Print.Check1(Box_Title) = true;
+    Report_Pages pages;
+    pages.Title = Cover;
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    ui.paths.push_back("/nonexistent-folder/x/house.pdf");
+    EXPECT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Failed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].find(std::string(Program_Title) + "|印刷できませんでした。\n"), 0u) << ui.messages[0];
+}
