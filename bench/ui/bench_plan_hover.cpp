@@ -48,9 +48,9 @@ struct Hover_Window {
         Init_Data(*p, settings);
         bench::Fill_Largest_Model(*p);
         bench::With_Background(*p);
-        settings.set(Settings_App, Settings_Section, "Screen_Width", "29415");
-        settings.set(Settings_App, Settings_Section, "Screen_Height", "18000");
         es = std::make_unique<Edit_Screen>(*p, settings);
+        // Larger than the test screen, which a stored size would be fitted to.
+        es->resize(1961, 1200);
         es->show();
         es->Form_Resize();
         QApplication::processEvents();
