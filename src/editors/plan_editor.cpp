@@ -58,10 +58,11 @@ void Plan_Editor::Disp_Steps(int k) {
         }
         Set_Screen_Status(p, 6, text);
     });
-    // 2. The clear below takes every hover mark away.
+    // 2. The clear below takes every hover mark and rubber band away.
     p.Edit.Hover_Kabe = 0;
     p.Edit.Hover_Moju = 0;
     p.Edit.Hover_Hashira = -1;
+    Overlay.clear();
     // 3, 4.
     if (k == -1) k = p.Cur_Floor;
     const bool fuse = p.Ctl.D_Chk(0), haikei = p.Ctl.D_Chk(1), heya = p.Ctl.D_Chk(2);

@@ -4,6 +4,7 @@
 // The window (Plan_Window) gives it the surfaces and the frame sizes; the
 // rest of the program reaches it through the window's public methods.
 
+#include "editors/plan_overlay.h"
 #include "editors/plan_window.h"
 #include "model/project.h"
 
@@ -60,6 +61,17 @@ public:
     // key, so a held Space shows the other storey once.
     void Bord_KeyDown(Integer key_code, Integer shift);
     void Bord_KeyUp(Integer key_code, Integer shift);
+    // Pointer moves (buttons held as a bit set, 0 none) and button releases
+    // (the button released), x and y as for the mouse-down. A move gives
+    // feedback on the overlay (range box, room rectangle, hover mark), reads
+    // out module coordinates and drags the background; a release finishes
+    // the range transfer and ends a background drag.
+    void Bord_MouseMove(Integer button, Integer shift, float x, float y);
+    void Bord_MouseUp(Integer button, Integer shift, float x, float y);
+    // The pointer left the plan: its hover mark goes.
+    void Bord_MouseLeave();
+    // Hover marks and rubber bands over the plan image; a redraw clears it.
+    Plan_Overlay Overlay;
 
     // --- rulers and storey button ---------------------------------------------------
     // A click at ruler coordinate x on Pic_X (y on Pic_Y) chooses that grid

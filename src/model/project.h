@@ -160,6 +160,15 @@ struct Edit_Session {
     Single Pix_Scale_X = 0, Pix_Scale_Y = 0;
 };
 
+// Controls of the storey-transfer settings that the plan editor reads. The
+// window starts with no method chosen and nothing ticked.
+struct Transfer_Controls {
+    // Method chosen: -1 none, 0 "一括(1F→2F)", 1 "一括(2F→1F)", 2 "範 囲 指 定".
+    Integer Option1 = -1;
+    // Items "柱", "壁", "外区", "部屋": 1 when ticked.
+    Table<Integer, Upto<3>> Check1;
+};
+
 // The windows' own state that the core reads or writes.
 struct Window_State {
     Integer Hide_State = 0;        // tool windows hidden with the main window
@@ -171,6 +180,7 @@ struct Window_State {
     Integer Grid1_Hl_Col = 0, Grid1_Hl_Row = 0, Grid1_Focus_Row = 0;
     Integer Grid_J_Hl_Col = 0, Grid_J_Hl_Row = 0, Grid_J_Focus_Row = 0;
     Integer Grid_F_Hl_Col = 0, Grid_F_Hl_Row = 0, Grid_F_Focus_Row = 0;
+    Transfer_Controls Copy_Ctl;    // the storey-transfer settings
 };
 
 struct Project {

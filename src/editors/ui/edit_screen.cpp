@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 
 #include "editors/edit_mode.h"
-#include "editors/module_palette.h"
 #include "editors/plan_input.h"
 #include "platform/window_geometry.h"
 
@@ -92,13 +91,7 @@ Edit_Screen::Edit_Screen(Project& p, Settings_Store& s)
         bord_->finish();
         Show_Status();
     };
-    // The pointer readout of the module-coordinate palette.
-    bord_->setMouseTracking(true);
-    bord_->on_move = [this](QMouseEvent* e) {
-        if (p_.Edit.Edit_Mode != 9) return;
-        Surface& s = bord_->surface();
-        Moju_Readout(p_, s.to_user_x(e->position().x()), s.to_user_y(e->position().y()));
-    };
+    Hook_Pointer();
     // Keys reach the plan when it has the focus, which it takes with the
     // window. A held key repeats as release and press pairs marked as
     // repeats; they are ignored, so a held Space shows the other storey once

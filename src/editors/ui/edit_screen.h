@@ -78,6 +78,10 @@ protected:
 
 private:
     void Build_Menus();
+    // Pointer moves and releases on the plan, the pointer leaving it, and the
+    // overlay painted over the plan image (edit_screen_pointer.cpp).
+    void Hook_Pointer();
+    void Show_Overlay_Changes();
     void Lay_Out_Frame();
     void Sync_Ticks();
     int Menu_Bar_Height() const;

@@ -28,6 +28,8 @@ public:
     void place(const QRect& r);
     // The surface, painting on the image (the drawing state outlives images).
     Painter_Surface& surface();
+    // The surface's scale as the last drawing left it, without painting.
+    const Surface& mapping() const { return surface_; }
     // Ends painting and shows what the image holds.
     void finish();
     const QImage& image() const { return image_; }
