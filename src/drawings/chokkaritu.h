@@ -11,6 +11,7 @@
 // the grid labels' blue in the preview.
 
 #include <string>
+#include <vector>
 
 #include "draw/page_profile.h"
 #include "draw/surface.h"

@@ -12,6 +12,8 @@
 // Hardware letters and column colours show the joint hardware as last
 // computed.
 
+#include <vector>
+
 #include "draw/page_profile.h"
 #include "draw/surface.h"
 #include "model/project.h"

@@ -59,7 +59,7 @@ Elevation_Plan Plan_Elevation_Pages(const Project& p) {
     int page = 1, row = 0, column = 0;
     bool fresh = false;
     auto place = [&](int txy, int tn) {
-        plan.slots.push_back({txy, tn, page, column == 0 ? l.left_x : l.right_x,
+        plan.items.push_back({txy, tn, page, column == 0 ? l.left_x : l.right_x,
                               l.first_y + l.pitch * static_cast<float>(row)});
         fresh = false;
         if (++column < l.columns) return;
@@ -96,7 +96,7 @@ void Draw_Jikugumizu(const Project& p, Surface& s, const Page_Profile& pp) {
         Report_Text(s, pp, "Page-" + std::to_string(page), l.number_x, l.number_y, 3, 100, 3, 0, 0, Rgb_Color{0});
     };
     int page = 1;
-    for (const Elevation_Slot& e : plan.slots) {
+    for (const Elevation_Slot& e : plan.items) {
         if (e.page != page) {
             if (pp.Only_Sheet == 0) {
                 page_number(page);

@@ -37,7 +37,7 @@ struct Elevation_Slot {
 // The elevations of the building in their order, and the number of pages
 // (at least 1).
 struct Elevation_Plan {
-    std::vector<Elevation_Slot> slots;
+    std::vector<Elevation_Slot> items;
     int pages = 1;
 };
 Elevation_Plan Plan_Elevation_Pages(const Project& p);
