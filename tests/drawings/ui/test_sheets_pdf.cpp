@@ -11,6 +11,7 @@
 #include "drawings/jikugumizu.h"
 #include "examples/sample_house.h"
 #include "platform/qt_printer.h"
+#include "support/command_output.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -18,16 +19,7 @@ using namespace tarvelo;
 
 namespace {
 
-std::string Command_Output(const std::string& cmd) {
-    std::string out;
-    if (FILE* f = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-        pclose(f);
-    }
-    return out;
-}
+using test::Command_Output;
 
 struct Word {
     int page = 0;
