@@ -180,7 +180,7 @@ TEST_F(Jikugumi, OneLineOfTwoStoreys) {
     for (const Call& c : s.of("box"))
         if (Near(c.x1, (20 + 202.0f) / 2 - 20.4f) && Near(c.y1, 82)) frame = true;
     EXPECT_TRUE(frame);
-    // Letters: い on white squares; the lower column under the through column shows the larger code.
+    // Hardware letters are drawn: both storeys have their outer zones.
     EXPECT_FALSE(Texts(s, "い").empty());
 
     // Monochrome: everything black but the white masks.
