@@ -130,6 +130,42 @@ TEST(SheetsPdf, PlanElevationsAndDirectBelowLandWhereTheLayoutPutsThem) {
     EXPECT_NEAR(ratio->x_mm, 40 + 5, 0.6);
 }
 
+// The plan sheet in black at 1/200 on A4 landscape, one sheet a storey: two
+// sheets, each storey label at the same place (x0 22.5, y0 64.7).
+TEST(SheetsPdf, BlackPlanSheetsPerStoreyAt200) {
+    test::Temp_Dir dir;
+    const std::string pdf = dir.file("plans.pdf");
+    test::Scripted_Ui ui;
+    auto p = Sample();
+    Attach_Ui(*p, ui);
+    p->Print.Check1(Box_Fusezu) = true;
+    p->Print.Combo1 = "200";
+    p->Print.Col_Chk_F = false;
+    p->Print.Check2 = true;
+    p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    ui.paths.push_back(pdf);
+    ASSERT_EQ(Print_Run(*p, printer), Print_Outcome::Printed);
+    std::filesystem::copy_file(pdf, Output_Dir().toStdString() + "/plans_black_200.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    int pages = 0;
+    const auto words = Words(pdf, pages);
+    EXPECT_EQ(pages, 2);
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const Word* label = Find(words, "階", page);
+        ASSERT_NE(label, nullptr);
+        // "2 階" centred on x0 - 7.5 = 15: the 3.5 mm character ends 15 + 3.5 / 2 + 0.9 (half of the space).
+        EXPECT_NEAR((label->y_mm + label->y2_mm) / 2, 64.7 + 6 + 5, 1.0);
+        // The landscape heading: the title's base line at 17.
+        const Word* title = Find(words, "◆", page);
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(title->y2_mm, 17 + 5, 1.2);
+    }
+    EXPECT_NE(Find(words, "2", 1), nullptr);
+}
+
 // Each sheet kind in the preview window, saved as an image with the test output.
 TEST(SheetsPdf, PreviewImagesOfEachSheetKind) {
     test::Scripted_Ui ui;
