@@ -68,6 +68,25 @@ QString Output_Dir() {
     return dir;
 }
 
+// The print run of the project into a PDF, kept as `keep` with the test
+// output; the words of the PDF and its page count.
+std::vector<Word> Print_Words(Project& p, const std::string& keep, int& pages) {
+    test::Temp_Dir dir;
+    const std::string pdf = dir.file("run.pdf");
+    test::Scripted_Ui ui;
+    Attach_Ui(p, ui);
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    ui.paths.push_back(pdf);
+    const Print_Outcome outcome = Print_Run(p, printer);
+    Detach_Ui(p);
+    EXPECT_EQ(outcome, Print_Outcome::Printed);
+    if (outcome != Print_Outcome::Printed) return {};
+    std::filesystem::copy_file(pdf, Output_Dir().toStdString() + "/" + keep,
+                               std::filesystem::copy_options::overwrite_existing);
+    return Words(pdf, pages);
+}
+
 }  // namespace
 
 // The sample house through the print run into one PDF: the plan sheet (both
@@ -75,23 +94,12 @@ QString Output_Dir() {
 // sheet, each text where the layout puts it (the PDF's printable area starts
 // 5 mm in).
 TEST(SheetsPdf, PlanElevationsAndDirectBelowLandWhereTheLayoutPutsThem) {
-    test::Temp_Dir dir;
-    const std::string pdf = dir.file("sheets.pdf");
-    test::Scripted_Ui ui;
     auto p = Sample();
-    Attach_Ui(*p, ui);
     p->Print.Check1(Box_Fusezu) = true;
     p->Print.Check1(Box_Jikugumizu) = true;
     p->Print.Check1(Box_Chokka) = true;
-    Qt_Printer printer;
-    printer.set_current_printer(Pdf_Printer_Name);
-    ui.paths.push_back(pdf);
-    ASSERT_EQ(Print_Run(*p, printer), Print_Outcome::Printed);
-    std::filesystem::copy_file(pdf, Output_Dir().toStdString() + "/sheets.pdf",
-                               std::filesystem::copy_options::overwrite_existing);
-
     int pages = 0;
-    const auto words = Words(pdf, pages);
+    const auto words = Print_Words(*p, "sheets.pdf", pages);
     const auto plan = Plan_Elevation_Pages(*p);
     // One plan sheet, the elevation pages, one direct-below sheet.
     EXPECT_EQ(pages, 1 + plan.pages + 1);
@@ -133,30 +141,20 @@ TEST(SheetsPdf, PlanElevationsAndDirectBelowLandWhereTheLayoutPutsThem) {
 // The plan sheet in black at 1/200 on A4 landscape, one sheet a storey: two
 // sheets, each storey label at the same place (x0 22.5, y0 64.7).
 TEST(SheetsPdf, BlackPlanSheetsPerStoreyAt200) {
-    test::Temp_Dir dir;
-    const std::string pdf = dir.file("plans.pdf");
-    test::Scripted_Ui ui;
     auto p = Sample();
-    Attach_Ui(*p, ui);
     p->Print.Check1(Box_Fusezu) = true;
     p->Print.Combo1 = "200";
     p->Print.Col_Chk_F = false;
     p->Print.Check2 = true;
     p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
-    Qt_Printer printer;
-    printer.set_current_printer(Pdf_Printer_Name);
-    ui.paths.push_back(pdf);
-    ASSERT_EQ(Print_Run(*p, printer), Print_Outcome::Printed);
-    std::filesystem::copy_file(pdf, Output_Dir().toStdString() + "/plans_black_200.pdf",
-                               std::filesystem::copy_options::overwrite_existing);
     int pages = 0;
-    const auto words = Words(pdf, pages);
+    const auto words = Print_Words(*p, "plans_black_200.pdf", pages);
     EXPECT_EQ(pages, 2);
     for (int page : {1, 2}) {
         SCOPED_TRACE(page);
         const Word* label = Find(words, "階", page);
         ASSERT_NE(label, nullptr);
-        // "2 階" centred on x0 - 7.5 = 15: the 3.5 mm character ends 15 + 3.5 / 2 + 0.9 (half of the space).
+        // The storey label centred on y0 + 6.
         EXPECT_NEAR((label->y_mm + label->y2_mm) / 2, 64.7 + 6 + 5, 1.0);
         // The landscape heading: the title's base line at 17.
         const Word* title = Find(words, "◆", page);
@@ -168,9 +166,7 @@ TEST(SheetsPdf, BlackPlanSheetsPerStoreyAt200) {
 
 // Each sheet kind in the preview window, saved as an image with the test output.
 TEST(SheetsPdf, PreviewImagesOfEachSheetKind) {
-    test::Scripted_Ui ui;
     auto p = Sample();
-    Attach_Ui(*p, ui);
     Memory_Settings s;
     Print_PV pv(*p, s);
     for (auto [button, name] : {std::pair{0, "preview_fusezu.png"}, std::pair{1, "preview_jikugumi.png"},
