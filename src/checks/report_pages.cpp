@@ -1,5 +1,9 @@
 #include "checks/report_pages.h"
 
+#include "drawings/chokkaritu.h"
+#include "drawings/fusezu.h"
+#include "drawings/jikugumizu.h"
+
 namespace tarvelo {
 
 const Report_Pages& Program_Report_Pages() {
@@ -9,7 +13,9 @@ const Report_Pages& Program_Report_Pages() {
         Report_Pages r;
         // Cover and summary, zone page:           r.Title, r.Kabe        (checks/)
         // Floor data, eccentricity, hardware:     r.Jyuusin, r.Hensin, r.Kanamono  (eccentricity/)
-        // Plans, elevations, direct-below sheet:  r.Fusezu, r.Jikugumizu, r.Chokkaritu  (drawings/)
+        r.Fusezu = Draw_Fusezu;
+        r.Jikugumizu = Draw_Jikugumizu;
+        r.Chokkaritu = Draw_Chokkaritu;
         // Wind-facing area sheet:                 r.Mitukemenseki  (wind/)
         return r;
     }();

@@ -54,6 +54,8 @@ struct Page_Profile {
     // the brace-foot mark draws with Mark_Line_Width, which stays in force.
     int Page_Line_Width = 1;
     int Mark_Line_Width = 3;
+    // The wall spans of the plan and direct-below sheets.
+    int Wall_Line_Width = 15;
     // A page begins by clearing the surface (a window), or draws on the
     // sheet that is ready (paper).
     bool Clear_On_Begin = false;

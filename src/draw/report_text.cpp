@@ -14,6 +14,7 @@ Page_Profile Preview_Profile(int sheet) {
     pp.Thin_Line_Color = 0;
     pp.Clear_On_Begin = true;
     pp.Only_Sheet = sheet;
+    pp.Wall_Line_Width = 3;
     pp.Offsets.Kabe_Ryou_Heading = 1.5f;
     pp.Offsets.Zone_Kabe_Min_Rows = 3;
     return pp;

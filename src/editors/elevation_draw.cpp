@@ -31,35 +31,17 @@ void Print_At(Surface& s, float x, float y, const std::string& text) {
     s.print(text);
 }
 
-// The kind, brace foot and colour of the run being gathered.
+// The kind, brace foot and colour of a framed run.
 struct Open_Run {
-    int s = 0;  // first span, 0 while no run is open
     Integer kind = 0;
     int foot = 0;
     Rgb_Color color = 0;
 };
 
-bool Double_Brace(Integer kind) { return (kind >= 11 && kind <= 14) || (kind >= 31 && kind <= 34); }
-
 // A run from crossing line a to line b on storey fl.
 void Draw_Run(const Project& p, Surface& bord, Elevation_Line line, int fl, const Open_Run& r, int a, int b) {
-    const float yb = Ground_Y - 3000.0f * static_cast<float>(fl);
-    const float yt = Floor2_Y - 3000.0f * static_cast<float>(fl);
-    const float xa = line.X(p, a), xb = line.X(p, b);
-    if (r.kind >= 20) {
-        bord.draw_width = 1;
-        bord.fill_style = Fill_Downward_Diagonal;
-        bord.fill_color = r.color;
-        bord.box(xa, yb, xb, yt, r.color);
-        bord.fill_style = 1;
-    }
-    if (r.kind > 0) {
-        const bool both = Double_Brace(r.kind);
-        bord.draw_width = 4;
-        const float off = fl == 0 ? 50.0f : -50.0f;
-        if ((r.foot == 0 && r.kind != 20) || both) bord.line(xa, yb - off, xb, yt + 100, r.color);
-        if ((r.foot == 1 && r.kind != 20) || both) bord.line(xa, yt + 100, xb, yb - off, r.color);
-    }
+    Draw_Run_Frame(bord, r.kind, r.foot, r.color, line.X(p, a), line.X(p, b),
+                   Ground_Y - 3000.0f * static_cast<float>(fl), 1.0f, fl);
 }
 
 void Draw_Walls(const Project& p, Surface& bord, Elevation_Line line, int fl) {
@@ -67,23 +49,15 @@ void Draw_Walls(const Project& p, Surface& bord, Elevation_Line line, int fl) {
     const float yt = Floor2_Y - 3000.0f * static_cast<float>(fl);
     int n = 0;
     if (!Attempt([&] { n = std::min(line.Last(p), 50); })) return;
-    Open_Run run;
+    Framed_Run_Walker walker;
     for (int i = 1; i <= n; ++i) {
         Integer code = 0;
         if (!Attempt([&] { code = line.Span(p, fl, i); })) continue;
-        const int k = code % 10;
-        if (k > 0) {
+        if (const auto run = walker.step(p, fl, line.txy, line.tn, i)) {
             Attempt([&] {
-                if (line.Column(p, fl, i - 1) < 1 && line.Span(p, fl, i - 1) != 0) return;
-                run.s = i;
-                run.kind = p.Jiku_Type(k);
-                run.foot = code / 10;
-                run.color = static_cast<Rgb_Color>(p.Jiku_Color(k));
-            });
-            Attempt([&] {
-                if (line.Column(p, fl, i) < 1 && line.Span(p, fl, i + 1) != 0) return;
-                const int s = std::exchange(run.s, 0);
-                if (s > 0) Draw_Run(p, bord, line, fl, run, s - 1, i);
+                const int k = run->first % 10;
+                const Open_Run r{p.Jiku_Type(k), run->first / 10, static_cast<Rgb_Color>(p.Jiku_Color(k))};
+                Draw_Run(p, bord, line, fl, r, run->a, run->b);
             });
         }
         bord.draw_width = 1;
@@ -165,6 +139,25 @@ void Draw_Beams(const Project& p, Surface& bord, Elevation_Line line, int i, flo
 }
 
 }  // namespace
+
+void Draw_Run_Frame(Surface& s, Integer kind, int foot, Rgb_Color c, float x1, float x2, float y_base, float sc,
+                    int fl) {
+    auto v = [&](float h) { return y_base - h * sc; };
+    if (kind >= 20) {
+        s.draw_width = 1;
+        s.fill_style = Fill_Downward_Diagonal;
+        s.fill_color = c;
+        s.box(x1, v(0), x2, v(3000), c);
+        s.fill_style = 1;
+    }
+    if (kind > 0) {
+        const bool both = (kind >= 11 && kind <= 14) || (kind >= 31 && kind <= 34);
+        s.draw_width = 4;
+        const float foot_h = fl == 0 ? 50.0f : -50.0f;
+        if ((foot == 0 && kind != 20) || both) s.line(x1, v(foot_h), x2, v(2900), c);
+        if ((foot == 1 && kind != 20) || both) s.line(x1, v(2900), x2, v(foot_h), c);
+    }
+}
 
 bool Elevation_Letters_1F(const Project& p) { return Kanamono_Letters_Enabled(p, 0); }
 

@@ -1,5 +1,9 @@
 #include "editors/wall_runs.h"
 
+#include <utility>
+
+#include "base/attempt.h"
+
 namespace tarvelo {
 
 Integer& Line_Span(Project& p, int fl, int dir, int line, int k) {
@@ -47,6 +51,24 @@ void Write_Wall_Run(Project& p, int fl, int dir, int line, Wall_Run run, Integer
         if (span == 0) break;
         span = Flipped_Brace(span);
     }
+}
+
+std::optional<Framed_Run> Framed_Run_Walker::step(const Project& p, int fl, int dir, int line, int s) {
+    Integer code = 0;
+    if (!Attempt([&] { code = Line_Span(p, fl, dir, line, s); })) return std::nullopt;
+    if (code % 10 < 1) return std::nullopt;
+    Attempt([&] {
+        if (Line_Column(p, fl, dir, line, s - 1) < 1 && Line_Span(p, fl, dir, line, s - 1) != 0) return;
+        first_span_ = s;
+        first_code_ = code;
+    });
+    std::optional<Framed_Run> closed;
+    Attempt([&] {
+        if (Line_Column(p, fl, dir, line, s) < 1 && Line_Span(p, fl, dir, line, s + 1) != 0) return;
+        const int f = std::exchange(first_span_, 0);
+        if (f > 0) closed = Framed_Run{f - 1, s, first_code_, code};
+    });
+    return closed;
 }
 
 void Place_Column(Project& p, int fl, int i, int j, Integer c) {

@@ -11,6 +11,7 @@
 #include "draw/report_text.h"
 #include "platform/qt_printer.h"
 #include "support/new_project.h"
+#include "support/command_output.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -18,16 +19,7 @@ using namespace tarvelo;
 
 namespace {
 
-std::string Command_Output(const std::string& cmd) {
-    std::string out;
-    if (FILE* f = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-        pclose(f);
-    }
-    return out;
-}
+using test::Command_Output;
 
 // A portrait cover and a landscape plan sheet.
 void Cover(const Project&, Surface& s, const Page_Profile& pp) {

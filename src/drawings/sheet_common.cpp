@@ -1,0 +1,80 @@
+#include "drawings/sheet_common.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/attempt.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "draw/report_text.h"
+#include "editors/plan_draw.h"
+
+namespace tarvelo {
+
+float Sheet_Scale(const std::string& text, float lo, float hi) {
+    const double v = Val(text);
+    float s = std::isfinite(v) ? static_cast<float>(std::clamp(v, -1.0e30, 1.0e30)) : 0.0f;
+    if (s < lo) s = lo;
+    if (s > hi) s = hi;
+    return s;
+}
+
+float Sheet_Size_Factor(float s) {
+    if (s < 100.0f) return 1.0f;
+    return static_cast<float>(std::pow(100.0 / static_cast<double>(s), 0.4));
+}
+
+std::string Plain_Number(float v) {
+    std::string t = Str_Value(v);
+    if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    return t;
+}
+
+void Sheet_Heading(Surface& s, const Page_Profile& pp, const std::string& title, const std::string& subtitle,
+                   bool landscape) {
+    const float off = landscape ? 5.0f : 0.0f;
+    Report_Text(s, pp, title, 20, 12 + off, 3.8f, 100, 1, 10, 0, Rgb_Color{0});
+    Report_Text(s, pp, subtitle, 30, 20 + off / 2, 3.5f, 100, 1, 10, 0, Rgb_Color{0});
+}
+
+float Plan_Place::y0() const {
+    const float fn = static_cast<float>(n);
+    return (Flip_Y(p, p.Grid_Y(0)) + fn * p.Grid_Y(p.Grid_NY)) * k + 22.0f + 12.0f * fn;
+}
+
+int Sheet_Last_X(const Project& p) { return std::clamp<int>(p.Grid_NX, 0, 50); }
+int Sheet_Last_Y(const Project& p) { return std::clamp<int>(p.Grid_NY, 0, 50); }
+
+void Draw_Plan_Grid(Surface& s, const Page_Profile& pp, const Plan_Place& at, float t, Rgb_Color line_color,
+                    Rgb_Color label_color) {
+    const Project& p = at.p;
+    const int nx = Sheet_Last_X(p), ny = Sheet_Last_Y(p);
+    s.draw_width = 1;
+    s.draw_style = 2;
+    for (int j = 0; j <= ny; ++j) {
+        Attempt([&] {
+            const float y = at.y(j);
+            s.line(at.x(0), y, at.x(p.Grid_NX), y, line_color);
+            Report_Text(s, pp, Ruler_Label_Y(j), at.x(0) - 3.0f - 5.0f * static_cast<float>(j % 2), y, t, 100, 6, 5,
+                        0, label_color);
+        });
+    }
+    for (int i = 0; i <= nx; ++i) {
+        Attempt([&] {
+            const float x = at.x(i);
+            s.line(x, at.y0(), x, at.y(p.Grid_NY), line_color);
+            Report_Text(s, pp, Ruler_Label_X(i), x, at.y0() + 7.0f + 4.0f * static_cast<float>(i % 2), t, 100, 5, 5,
+                        0, label_color);
+        });
+    }
+}
+
+Rgb_Color Sheet_Color(Long c) { return c >= 0 && c <= 0xFFFFFF ? static_cast<Rgb_Color>(c) : 0; }
+
+std::string Symbol_Char(const std::string& text, int n) {
+    const std::vector<std::string> chars = Utf8_Chars(text);
+    if (n < 1 || static_cast<std::size_t>(n) > chars.size()) return {};
+    return chars[static_cast<std::size_t>(n - 1)];
+}
+
+}  // namespace tarvelo
