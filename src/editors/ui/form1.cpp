@@ -141,8 +141,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
     const int k = Slot_Of(watched);
     if (k < 0) return Tool_Window::eventFilter(watched, e);
     switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
+        case QEvent::MouseButtonDblClick:
+            // The second press of a double click is neither a press nor a click.
+            armed_slot_ = -1;
+            return true;
+        case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(e);
             int button = 0;
             if (me->button() == Qt::LeftButton) button = Slot_Left;

@@ -95,6 +95,15 @@ TEST(Form1, RightClickRecordsAndReplaysUnlessItAsked) {
     EXPECT_EQ(p.Edit.Pt1_Set, 1);
     f.Click(0, Qt::LeftButton);
     EXPECT_EQ(p.Edit.Pt1_Set, 0);
+
+    // A double click replays once: its second press makes no click.
+    p.Edit.Pt1_Set = 1;
+    QLabel& l = f.f1->Label1(0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), l.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&l, &dbl);
+    f.Release(0, Qt::LeftButton);
+    EXPECT_EQ(p.Edit.Pt1_Set, 1);
 }
 
 // A click selects the recorded command in both editors, through their menus.
