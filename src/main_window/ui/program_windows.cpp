@@ -24,7 +24,10 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
       edit_jiku(Make<Edit_Jiku>(p, s)),
       edit_screen(Make<Edit_Screen>(p, s)),
       form1([this, &p, &s] {
-          auto w = std::make_unique<Form1>(p, s);
+          auto w = std::make_unique<Form1>(
+              p, s,
+              Form1_Links{[this]() -> Edit_Screen& { return edit_screen.get(); },
+                          [this]() -> Edit_Jiku& { return edit_jiku.get(); }});
           w->closed_by_user = [this] { form1.closed_by_itself(); };
           return w;
       }),
