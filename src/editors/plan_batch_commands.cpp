@@ -43,32 +43,38 @@ void Plan_Editor::Moj_saiteki_Click() {
     if (!Optimize_Modules(p_)) p_.Dialog->message(Optimize_Not_Needed, "Tarvelo 2");
 }
 
+namespace {
+
+// The range typed into an input box, or nullopt when the box was cancelled,
+// the answer could not be read or the range was refused (with its message).
+template <typename Range, typename Read, typename Refusal>
+std::optional<Range> Ask_Range(Project& p, const char* prompt, const char* title, const std::string& default_text,
+                               Read read, Refusal refusal) {
+    const std::optional<std::string> answer = p.Dialog->input_box(prompt, title, default_text);
+    if (!answer) return std::nullopt;
+    const std::optional<Range> r = read(*answer);
+    if (!r) return std::nullopt;
+    if (const std::optional<std::string> why = refusal(*r)) {
+        p.Dialog->message(*why, Program_Title);
+        return std::nullopt;
+    }
+    return r;
+}
+
+}  // namespace
+
 void Plan_Editor::Past_Click() {
     Project& p = p_;
-    const std::optional<std::string> answer =
-        p.Dialog->input_box("複写範囲及び複写先の指定", "伏図複写(表示階のみ)", Copy_Prompt_Default(p));
-    if (!answer) return;
-    const std::optional<Copy_Range> r = Read_Copy_Range(*answer);
-    if (!r) return;
-    if (const std::optional<std::string> refusal = Copy_Refusal(*r)) {
-        p.Dialog->message(*refusal, Program_Title);
-        return;
-    }
-    Copy_X_Range(p, p.Cur_Floor, *r);
+    if (const auto r = Ask_Range<Copy_Range>(p, "複写範囲及び複写先の指定", "伏図複写(表示階のみ)",
+                                             Copy_Prompt_Default(p), Read_Copy_Range, Copy_Refusal))
+        Copy_X_Range(p, p.Cur_Floor, *r);
 }
 
 void Plan_Editor::Riv_Click() {
     Project& p = p_;
-    const std::optional<std::string> answer =
-        p.Dialog->input_box("反転する範囲を指定して下さい", "伏図左右反転(全階連動)", Mirror_Prompt_Default(p));
-    if (!answer) return;
-    const std::optional<Mirror_Range> r = Read_Mirror_Range(*answer);
-    if (!r) return;
-    if (const std::optional<std::string> refusal = Mirror_Refusal(*r)) {
-        p.Dialog->message(*refusal, Program_Title);
-        return;
-    }
-    Mirror_X_Range(p, *r);
+    if (const auto r = Ask_Range<Mirror_Range>(p, "反転する範囲を指定して下さい", "伏図左右反転(全階連動)",
+                                               Mirror_Prompt_Default(p), Read_Mirror_Range, Mirror_Refusal))
+        Mirror_X_Range(p, *r);
 }
 
 }  // namespace tarvelo
