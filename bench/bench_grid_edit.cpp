@@ -8,22 +8,10 @@
 
 using namespace tarvelo;
 
-namespace {
-
-std::unique_ptr<Project> Largest_Model() {
-    auto p = Make_Project();
-    bench::Fill_Largest_Model(*p);
-    p->Ctl.HScroll(0) = p->Ctl.HScroll(1) = 50;
-    p->Gaiyou.MJ_Count(0) = p->Gaiyou.MJ_Count(1) = "50";
-    return p;
-}
-
-}  // namespace
-
 // The shared shift alone: every Y index from line 1 down by one, then every
 // index up by one again.
 static void BM_Shift_Grid_Lines(benchmark::State& state) {
-    auto p = Largest_Model();
+    auto p = bench::Make_Largest_Grid_Model();
     for (auto _ : state) {
         if (!Shift_Grid_Lines(*p, 1, 1, -1) || !Shift_Grid_Lines(*p, 1, 0, 1)) state.SkipWithError("refused");
         benchmark::DoNotOptimize(p->Hashira(1, 25, 25));
@@ -34,7 +22,7 @@ BENCHMARK(BM_Shift_Grid_Lines)->Unit(benchmark::kMicrosecond);
 // Two clicks as the user makes them, each one undo step: delete X span 1,
 // then insert a span in front of line 0.
 static void BM_Delete_Then_Insert_Span(benchmark::State& state) {
-    auto p = Largest_Model();
+    auto p = bench::Make_Largest_Grid_Model();
     for (auto _ : state) {
         Delete_Span(*p, 0, 1, true);
         if (!Split_Span(*p, 0, 0, 910.0f, 910.0f)) state.SkipWithError("refused");

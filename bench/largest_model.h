@@ -86,6 +86,16 @@ inline void Fill_Largest_Model(Project& model) {
     }
 }
 
+// The largest model with the main window's module counts (scroll bars and
+// count boxes) at 50, as the grid edits read them.
+inline std::unique_ptr<Project> Make_Largest_Grid_Model() {
+    auto p = Make_Project();
+    Fill_Largest_Model(*p);
+    p->Ctl.HScroll(0) = p->Ctl.HScroll(1) = 50;
+    p->Gaiyou.MJ_Count(0) = p->Gaiyou.MJ_Count(1) = "50";
+    return p;
+}
+
 // 20001 background lines and 8001 arcs on 1F.
 inline void With_Background(Project& model) {
     Project* const p = &model;

@@ -38,20 +38,6 @@ void Clear_Span(Project& p, int dir, int s) {
         for (int q = 0; q <= Last_Wall; ++q) Grid_Wall_Along(p, fl, dir, s, q) = 0;
 }
 
-// Calls f(index) for every outer-zone vertex and room corner index of axis dir.
-template <typename P, typename F>
-void For_Each_Grid_Index(P& p, int dir, F f) {
-    for (int fl = 0; fl <= 1; ++fl) {
-        const int n = std::min<int>(p.Gaiku_N(fl), Last_Line + 1);
-        for (int v = 0; v < n; ++v) f(dir == 0 ? p.Gaiku_X(fl, v) : p.Gaiku_Y(fl, v));
-        const int rooms = std::min<int>(p.Room_Count(fl), 101);
-        for (int r = 0; r < rooms; ++r) {
-            f(dir == 0 ? p.Room_X1(fl, r) : p.Room_Y1(fl, r));
-            f(dir == 0 ? p.Room_X2(fl, r) : p.Room_Y2(fl, r));
-        }
-    }
-}
-
 }  // namespace
 
 Integer& Grid_Column(Project& p, int fl, int dir, int i, int q) {

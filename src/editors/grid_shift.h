@@ -9,6 +9,8 @@
 // lines s - 1 and s, carries the walls along it (X span s: Kabe(fl, 0, s, q)),
 // its width (Moju_X(s)) and its module cell (Grid1(s, 1)).
 
+#include <algorithm>
+
 #include "model/project.h"
 
 namespace tarvelo {
@@ -42,5 +44,19 @@ bool Grid_Shift_Fits(const Project& p, int dir, int k, int by);
 // Returns false, changing nothing, when a vertex or room corner would leave
 // the lines 0..50 (see Grid_Shift_Fits); k outside 0..51 raises Index_Error.
 bool Shift_Grid_Lines(Project& p, int dir, int k, int by);
+
+// Calls f(index) for every outer-zone vertex and room corner index of axis dir.
+template <typename P, typename F>
+void For_Each_Grid_Index(P& p, int dir, F f) {
+    for (int fl = 0; fl <= 1; ++fl) {
+        const int n = std::min<int>(p.Gaiku_N(fl), 51);
+        for (int v = 0; v < n; ++v) f(dir == 0 ? p.Gaiku_X(fl, v) : p.Gaiku_Y(fl, v));
+        const int rooms = std::min<int>(p.Room_Count(fl), 101);
+        for (int r = 0; r < rooms; ++r) {
+            f(dir == 0 ? p.Room_X1(fl, r) : p.Room_Y1(fl, r));
+            f(dir == 0 ? p.Room_X2(fl, r) : p.Room_Y2(fl, r));
+        }
+    }
+}
 
 }  // namespace tarvelo

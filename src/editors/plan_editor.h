@@ -48,6 +48,11 @@ public:
     void Moj_TOUGOU_Click();
     void Moj_Hensyuu_Click();
     void COPY_Click();                    // 一括 転送
+    void G_Inp_Auto_Click();              // 外区入力 自動入力
+    void Re_Calc_G_Click();               // 外区入力 面積再計算
+    void Moj_saiteki_Click();             // ﾓｼﾞｭｰﾙ 最適化
+    void Past_Click();                    // 一括 複写 (the storey shown)
+    void Riv_Click();                     // 一括 反転 (both storeys)
 
     // --- input on the plan ------------------------------------------------------------
     // A mouse-down on the plan (buttons and keys as bit sets, x in mm, y as
@@ -92,6 +97,7 @@ private:
     void Show_Storey(int fl);
     void Peek_Start();
     void Peek_End();
+    void Offer_Zone_Areas(Single a);
 
     Project& p_;
     Plan_Window& w_;

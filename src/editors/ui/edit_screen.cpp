@@ -160,9 +160,9 @@ void Edit_Screen::Build_Menus() {
     for (int i = 0; i < 10; ++i) w_type_[i] = item(w_in_, QString(), [this, i] { w_type_Click(i); });
 
     QMenu* zone = menu_bar_->addMenu(QStringLiteral("外区入力"));
-    item(zone, QStringLiteral("自動入力"), [] {});
+    item(zone, QStringLiteral("自動入力"), [this] { editor_.G_Inp_Auto_Click(); });
     item(zone, QStringLiteral("手動入力"), [this] { G_Inp_Hand_Click(); });
-    item(zone, QStringLiteral("面積再計算"), [] {});
+    item(zone, QStringLiteral("面積再計算"), [this] { editor_.Re_Calc_G_Click(); });
 
     QMenu* madori = menu_bar_->addMenu(QStringLiteral("間取入力"));
     for (int i = 20; i <= 23; ++i)
@@ -177,12 +177,12 @@ void Edit_Screen::Build_Menus() {
     item(module, QStringLiteral("変 更"), [this] { Moj_HEN_Click(); });
     item(module, QStringLiteral("統 合"), [this] { Moj_TOUGOU_Click(); });
     item(module, QStringLiteral("座 標"), [this] { Moj_Hensyuu_Click(); });
-    item(module, QStringLiteral("最適化"), [] {});
+    item(module, QStringLiteral("最適化"), [this] { editor_.Moj_saiteki_Click(); });
 
     QMenu* batch = menu_bar_->addMenu(QStringLiteral("一括"));
     item(batch, QStringLiteral("転送"), [this] { editor_.COPY_Click(); });
-    item(batch, QStringLiteral("反転"), [] {});
-    item(batch, QStringLiteral("複写"), [] {});
+    item(batch, QStringLiteral("反転"), [this] { editor_.Riv_Click(); });
+    item(batch, QStringLiteral("複写"), [this] { editor_.Past_Click(); });
 
     QAction* exit = menu_bar_->addAction(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, [this] { Exit_Click(); });

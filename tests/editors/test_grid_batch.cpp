@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editors/grid_batch.h"
+#include "editors/module_edit.h"
+#include "editors/module_fixture.h"
+#include "editors/plan_fixture.h"
+#include "model/undo_ring.h"
+
+using namespace tarvelo;
+using namespace tarvelo::test;
+
+namespace {
+
+// The module fixture with the plan editor over it, for the menu commands.
+struct Batch_Fixture : Module_Fixture {
+    Fake_Plan_Window w;
+    Plan_Editor ed{p, w};
+    Batch_Fixture(int nx, int ny) : Module_Fixture(nx, ny) {}
+
+    void Clear_Plan() {
+        for (int fl = 0; fl <= 1; ++fl) {
+            for (int i = 0; i <= 50; ++i)
+                for (int j = 0; j <= 50; ++j) p.Hashira(fl, i, j) = 0;
+            for (int d = 0; d <= 1; ++d)
+                for (int i = 0; i <= 51; ++i)
+                    for (int j = 0; j <= 51; ++j) p.Kabe(fl, d, i, j) = 0;
+            p.Gaiku_N(fl) = 0;
+            p.Room_Count(fl) = 0;
+        }
+    }
+    void Add_Room(int fl, int x1, int y1, int x2, int y2) {
+        const int r = p.Room_Count(fl);
+        p.Room_X1(fl, r) = static_cast<Integer>(x1);
+        p.Room_Y1(fl, r) = static_cast<Integer>(y1);
+        p.Room_X2(fl, r) = static_cast<Integer>(x2);
+        p.Room_Y2(fl, r) = static_cast<Integer>(y2);
+        p.Room_Name(fl, r) = "室" + std::to_string(r);
+        p.Room_Type(fl, r) = 2;
+        p.Room_Count(fl) = static_cast<Integer>(r + 1);
+    }
+    // The X widths and module cells of spans 1..n set to 1000 + 10 * s.
+    void Number_Widths(int n) {
+        for (int s = 1; s <= n; ++s) Set_Width(0, s, 1000.0f + 10.0f * s);
+    }
+};
+
+}  // namespace
+
+// --- optimisation --------------------------------------------------------------------
+
+TEST(Optimize, MovesTheBuildingToLineZeroAndMergesEmptyLines) {
+    Batch_Fixture fx(8, 6);
+    Project& p = fx.p;
+    fx.Clear_Plan();
+    for (int s = 1; s <= 8; ++s) fx.Set_Width(0, s, 900.0f + 100.0f * s);
+    for (int s = 1; s <= 6; ++s) fx.Set_Width(1, s, 500.0f + 100.0f * s);
+    for (int x : {3, 5, 6})
+        for (int y : {2, 4}) p.Hashira(0, x, y) = 1;
+    p.Hashira(1, 5, 4) = 2;
+    p.Kabe(0, 0, 4, 2) = p.Kabe(0, 0, 5, 2) = 3;  // X wall across the empty X line 4
+    p.Kabe(1, 1, 3, 3) = p.Kabe(1, 1, 3, 4) = 2;  // Y wall across the empty Y line 3, on the 2F
+    Set_Outline(p, 0, {{3, 2}, {3, 4}, {6, 4}, {6, 2}});
+    fx.Add_Room(0, 3, 2, 5, 4);
+    fx.Add_Room(1, 5, 4, 6, 2);
+
+    const int n = fx.Snapshots([&] { EXPECT_TRUE(Optimize_Modules(p)); });
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(p.Grid_NX, 2);
+    EXPECT_EQ(p.Grid_NY, 1);
+    EXPECT_EQ(p.Gaiyou.MJ_Count(0), "2");
+    // X: spans 4 + 5 merged, span 6 follows; Y: spans 3 + 4 merged.
+    EXPECT_EQ(p.Moju_X(1), 2700.0f);
+    EXPECT_EQ(p.Moju_X(2), 1500.0f);
+    EXPECT_EQ(p.Moju_Y(1), 1700.0f);
+    EXPECT_EQ(p.Lists.Grid1(1, 1), "2700");
+    EXPECT_EQ(p.Lists.Grid1(2, 1), "1500");
+    EXPECT_EQ(p.Lists.Grid1(1, 2), "1700");
+    EXPECT_EQ(p.Grid_X(2), 500.0f + 4200.0f);
+    for (int x : {0, 1, 2})
+        for (int y : {0, 1}) EXPECT_EQ(p.Hashira(0, x, y), 1) << x << "," << y;
+    EXPECT_EQ(p.Hashira(1, 1, 1), 2);
+    EXPECT_EQ(p.Hashira(0, 3, 0), 0);
+    EXPECT_EQ(p.Kabe(0, 0, 1, 0), 3);
+    EXPECT_EQ(p.Kabe(0, 0, 2, 0), 0);
+    EXPECT_EQ(p.Kabe(1, 1, 0, 1), 2);
+    EXPECT_EQ(p.Kabe(1, 1, 0, 2), 0);
+    EXPECT_EQ(p.Gaiku_X(0, 2), 2);
+    EXPECT_EQ(p.Gaiku_Y(0, 1), 1);
+    EXPECT_EQ(p.Gaiku_X(0, 0), 0);
+    EXPECT_EQ(p.Room_X1(0, 0), 0);
+    EXPECT_EQ(p.Room_X2(0, 0), 1);
+    EXPECT_EQ(p.Room_Y2(0, 0), 1);
+    EXPECT_EQ(p.Room_X1(1, 0), 1);
+    EXPECT_EQ(p.Room_X2(1, 0), 2);
+    EXPECT_EQ(p.Room_Y1(1, 0), 1);
+    EXPECT_EQ(p.Room_Y2(1, 0), 0);
+
+    // Nothing is left to do now.
+    EXPECT_FALSE(Optimize_Modules(p));
+    Undo_Redo(p, -1);
+    EXPECT_EQ(p.Hashira(0, 3, 2), 1);
+    EXPECT_EQ(p.Gaiku_X(0, 0), 3);
+    EXPECT_EQ(p.Moju_X(4), 1300.0f);
+}
+
+TEST(Optimize, MergesNeighbouringEmptyLinesAndKeepsWhatStandsOnALine) {
+    struct Case {
+        const char* name;
+        void (*extra)(Batch_Fixture&);
+        int nx;              // X count after
+        bool merged_line_1;  // old line 2 became line 1
+    };
+    const Case cases[] = {
+        {"columns on 0, 2 and 3 only", [](Batch_Fixture&) {}, 2, true},
+        {"an X wall crossing line 1 only", [](Batch_Fixture& f) { f.p.Kabe(0, 0, 1, 0) = f.p.Kabe(0, 0, 2, 0) = 4; }, 2,
+         true},
+        // The walls along the two spans differ: merging would drop or stretch one.
+        {"a wall ending on line 1", [](Batch_Fixture& f) { f.p.Kabe(1, 0, 1, 1) = 4; }, 8, false},
+        {"a room corner on line 1", [](Batch_Fixture& f) { f.Add_Room(1, 1, 0, 3, 1); }, 8, false},
+        {"a zone vertex on line 1", [](Batch_Fixture& f) { Set_Outline(f.p, 0, {{0, 0}, {0, 1}, {1, 1}, {3, 0}}); }, 8,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Batch_Fixture fx(8, 5);
+        Project& p = fx.p;
+        fx.Clear_Plan();
+        fx.Number_Widths(8);
+        for (int x : {0, 2, 3})
+            for (int y : {0, 1}) p.Hashira(0, x, y) = 1;
+        c.extra(fx);
+        // Nothing to merge and nothing to move: the command is refused and
+        // the count stays, as a plan already starting at line 0 would.
+        EXPECT_EQ(Optimize_Modules(p), c.merged_line_1);
+        EXPECT_EQ(p.Grid_NX, c.nx);
+        if (c.merged_line_1) {
+            EXPECT_EQ(p.Grid_NY, 1);
+            EXPECT_EQ(p.Moju_X(1), 1010.0f + 1020.0f);
+            EXPECT_EQ(p.Moju_X(2), 1030.0f);
+            EXPECT_EQ(p.Hashira(0, 1, 0), 1);
+            EXPECT_EQ(p.Hashira(0, 2, 1), 1);
+            EXPECT_EQ(p.Hashira(0, 3, 0), 0);
+        } else {
+            EXPECT_EQ(p.Moju_X(1), 1010.0f);
+            EXPECT_EQ(p.Hashira(0, 2, 0), 1);
+        }
+    }
+
+    // Two empty lines side by side are both merged.
+    Batch_Fixture fx(8, 5);
+    fx.Clear_Plan();
+    fx.Number_Widths(8);
+    for (int x : {0, 3}) fx.p.Hashira(0, x, 0) = fx.p.Hashira(0, x, 2) = 1;
+    EXPECT_TRUE(Optimize_Modules(fx.p));
+    EXPECT_EQ(fx.p.Grid_NX, 1);
+    EXPECT_EQ(fx.p.Moju_X(1), 1010.0f + 1020.0f + 1030.0f);
+    EXPECT_EQ(fx.p.Hashira(0, 1, 1), 1);
+    // Y line 1 was empty too.
+    EXPECT_EQ(fx.p.Grid_NY, 1);
+    EXPECT_EQ(fx.p.Moju_Y(1), 1820.0f);
+}
+
+TEST(Optimize, NothingToDoLeavesThePlanAndTheRing) {
+    for (bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty plan" : "compact plan");
+        Batch_Fixture fx(4, 3);
+        Project& p = fx.p;
+        fx.Clear_Plan();
+        if (!empty)
+            for (int x = 0; x <= 2; ++x)
+                for (int y = 0; y <= 2; ++y) p.Hashira(0, x, y) = 1;
+        const Grid_Model before(p);
+        const int n = fx.Snapshots([&] { fx.ed.Moj_saiteki_Click(); });
+        EXPECT_EQ(n, 0);
+        EXPECT_TRUE(Grid_Model(p) == before);
+        ASSERT_EQ(fx.ui.messages.size(), 1u);
+        EXPECT_EQ(fx.ui.messages[0], "Tarvelo 2|最適化は不要です");
+    }
+}
+
+TEST(Optimize, AllUsedLinesOnOneLineKeepACountOfOne) {
+    Batch_Fixture fx(6, 6);
+    Project& p = fx.p;
+    fx.Clear_Plan();
+    // Only Y-direction walls on X line 4: no Y line is used.
+    p.Kabe(0, 1, 4, 2) = 1;
+    EXPECT_TRUE(Optimize_Modules(p));
+    EXPECT_EQ(p.Grid_NX, 1);
+    EXPECT_EQ(p.Grid_NY, 6);
+    EXPECT_EQ(p.Kabe(0, 1, 0, 2), 1);
+}
+
+// --- copy -----------------------------------------------------------------------------
+
+namespace {
+
+void Fill_Strip(Project& p, int last) {
+    for (int i = 0; i <= last; ++i) {
+        p.Hashira(0, i, 0) = static_cast<Integer>(i % 2 + 1);
+        p.Kabe(0, 0, i, 1) = static_cast<Integer>(i % 9 + 1);
+        p.Kabe(0, 1, i, 2) = static_cast<Integer>(i % 9 + 11);
+    }
+}
+
+}  // namespace
+
+TEST(CopyRange, CopiesTheStripOfTheStoreyShownPastTheLastLine) {
+    Batch_Fixture fx(12, 5);
+    Project& p = fx.p;
+    fx.Clear_Plan();
+    fx.Number_Widths(12);
+    Fill_Strip(p, 12);
+    p.Hashira(1, 2, 0) = 1;
+    fx.Add_Room(0, 3, 2, 1, 0);  // corners in any order
+    fx.Add_Room(0, 3, 0, 6, 2);  // reaches past line 4: not copied
+    const Grid_Model before(p);
+    fx.ui.inputs = {std::string("0 , 4 , 10")};
+    const int n = fx.Snapshots([&] { fx.ed.Past_Click(); });
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(fx.ui.input_boxes[0], "伏図複写(表示階のみ)|複写範囲及び複写先の指定");
+    EXPECT_EQ(fx.ui.input_defaults[0], "0 , 12 , 12");
+    EXPECT_EQ(p.Grid_NX, 14);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p.Hashira(0, 10 + k, 0), p.Hashira(0, k, 0));
+        EXPECT_EQ(p.Kabe(0, 0, 10 + k, 1), p.Kabe(0, 0, k, 1));
+        EXPECT_EQ(p.Kabe(0, 1, 10 + k, 2), p.Kabe(0, 1, k, 2));
+        EXPECT_EQ(p.Moju_X(10 + k), p.Moju_X(k));
+        EXPECT_EQ(p.Lists.Grid1(10 + k, 1), p.Lists.Grid1(k, 1));
+    }
+    EXPECT_EQ(p.Hashira(0, 10, 0), 1);  // line d1 - 1 keeps its own
+    EXPECT_EQ(p.Hashira(1, 12, 0), 0);  // the other storey is not copied
+    ASSERT_EQ(p.Room_Count(0), 3);
+    EXPECT_EQ(p.Room_X1(0, 0), 1);  // put in order
+    EXPECT_EQ(p.Room_X2(0, 0), 3);
+    EXPECT_EQ(p.Room_X1(0, 2), 11);
+    EXPECT_EQ(p.Room_X2(0, 2), 13);
+    EXPECT_EQ(p.Room_Y1(0, 2), 0);
+    EXPECT_EQ(p.Room_Y2(0, 2), 2);
+    EXPECT_EQ(p.Room_Name(0, 2), "室0");
+    EXPECT_EQ(p.Room_Type(0, 2), 2);
+
+    // Undo restores the plan and keeps the grown count.
+    Undo_Redo(p, -1);
+    Grid_Model after_undo(p);
+    EXPECT_EQ(after_undo.nx, 14);
+    after_undo.nx = before.nx;
+    EXPECT_TRUE(after_undo.Hashira == before.Hashira);
+    EXPECT_TRUE(after_undo.Kabe == before.Kabe);
+    EXPECT_EQ(p.Room_Count(0), 2);
+}
+
+TEST(CopyRange, AnOverlappingTargetGetsTheSourceAsItWas) {
+    Batch_Fixture fx(8, 5);
+    Project& p = fx.p;
+    fx.Clear_Plan();
+    fx.Number_Widths(8);
+    Fill_Strip(p, 8);
+    const Grid_Model before(p);
+    ASSERT_TRUE(Copy_X_Range(p, 0, *Read_Copy_Range("0 , 6 , 2")));
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p.Hashira(0, 3 + k, 0), before.Hashira(0, 1 + k, 0));
+        EXPECT_EQ(p.Kabe(0, 0, 3 + k, 1), before.Kabe(0, 0, 1 + k, 1));
+        EXPECT_EQ(p.Kabe(0, 1, 3 + k, 2), before.Kabe(0, 1, 1 + k, 2));
+        EXPECT_EQ(p.Moju_X(3 + k), before.Moju_X(1 + k));
+    }
+    EXPECT_EQ(p.Grid_NX, 8);
+}
+
+TEST(CopyRange, RefusedRangesWriteNothing) {
+    struct Case {
+        const char* answer;
+        const char* message;  // nullptr: the command just ends
+    };
+    const Case cases[] = {
+        {"0 , 4 , 48", Grid_Full_Message},  // target lines 49..52
+        {"-1 , 4 , 10", Range_Refused},
+        {"0 , 60 , 2", Range_Refused},
+        {"0 , 4 , -1", Range_Refused},  // the target would start at line 0, before it line -1
+        {"0 , 4 , 1e9", Range_Refused},
+        {"0 , 4", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Batch_Fixture fx(8, 5);
+        Fill_Strip(fx.p, 8);
+        const Grid_Model before(fx.p);
+        fx.ui.inputs = {std::string(c.answer)};
+        EXPECT_EQ(fx.Snapshots([&] { fx.ed.Past_Click(); }), 0);
+        EXPECT_TRUE(Grid_Model(fx.p) == before);
+        if (c.message) {
+            ASSERT_EQ(fx.ui.messages.size(), 1u);
+            EXPECT_EQ(fx.ui.messages[0], std::string(Program_Title) + "|" + c.message);
+        } else {
+            EXPECT_TRUE(fx.ui.messages.empty());
+        }
+    }
+    // A cancelled box ends the command too.
+    Batch_Fixture fx(8, 5);
+    EXPECT_EQ(fx.Snapshots([&] { fx.ed.Past_Click(); }), 0);
+}
+
+TEST(CopyRange, AnswersAreRoundedHalfToEven) {
+    const Copy_Range r = *Read_Copy_Range(" 0.5 , 2.5 , 3.5");
+    EXPECT_EQ(r.a, 0);
+    EXPECT_EQ(r.b, 2);
+    EXPECT_EQ(r.d1, 4);  // 4.5 to the even 4
+}
+
+// --- mirror ---------------------------------------------------------------------------
+
+TEST(MirrorRange, TurnsLinesSpansWidthsBracesAndRoomsOnBothStoreys) {
+    Batch_Fixture fx(6, 5);
+    Project& p = fx.p;
+    fx.Clear_Plan();
+    fx.Number_Widths(6);
+    p.Hashira(0, 0, 0) = 2;
+    p.Hashira(0, 1, 0) = 1;
+    p.Hashira(0, 2, 3) = 1;
+    p.Hashira(1, 1, 1) = 1;
+    p.Kabe(0, 1, 0, 1) = 5;    // Y wall on line 0
+    p.Kabe(0, 0, 1, 0) = 3;    // X wall on span 1
+    p.Kabe(0, 0, 2, 0) = -30;  // opening on span 2
+    p.Kabe(1, 0, 3, 2) = 14;   // 2F X wall on span 3
+    p.Kabe(0, 0, 5, 0) = 7;    // outside the range
+    Set_Outline(p, 0, {{0, 0}, {0, 3}, {4, 3}, {4, 0}});
+    fx.Add_Room(0, 1, 0, 2, 3);
+    fx.Add_Room(1, 3, 0, 5, 1);  // reaches past line 4: stays
+    fx.ui.inputs = {std::string("0 , 4")};
+    const int n = fx.Snapshots([&] { fx.ed.Riv_Click(); });
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(fx.ui.input_boxes[0], "伏図左右反転(全階連動)|反転する範囲を指定して下さい");
+    EXPECT_EQ(fx.ui.input_defaults[0], "0 , 6");
+    EXPECT_EQ(p.Hashira(0, 4, 0), 2);
+    EXPECT_EQ(p.Hashira(0, 3, 0), 1);
+    EXPECT_EQ(p.Hashira(0, 0, 0), 0);
+    EXPECT_EQ(p.Hashira(0, 2, 3), 1);  // the middle line stays
+    EXPECT_EQ(p.Hashira(1, 3, 1), 1);
+    EXPECT_EQ(p.Kabe(0, 1, 4, 1), 5);  // Y walls keep their code
+    EXPECT_EQ(p.Kabe(0, 0, 4, 0), 13);
+    EXPECT_EQ(p.Kabe(0, 0, 1, 0), 0);
+    EXPECT_EQ(p.Kabe(0, 0, 3, 0), -30);
+    EXPECT_EQ(p.Kabe(1, 0, 2, 2), 4);
+    EXPECT_EQ(p.Kabe(0, 0, 5, 0), 7);
+    const Single widths[] = {1040.0f, 1030.0f, 1020.0f, 1010.0f, 1050.0f};
+    for (int s = 1; s <= 5; ++s) {
+        EXPECT_EQ(p.Moju_X(s), widths[s - 1]) << s;
+        EXPECT_EQ(p.Lists.Grid1(s, 1), std::to_string(static_cast<int>(widths[s - 1])));
+    }
+    // Room 1..2 x 0..3 becomes 2..3 x 3..0.
+    EXPECT_EQ(p.Room_X1(0, 0), 2);
+    EXPECT_EQ(p.Room_Y1(0, 0), 3);
+    EXPECT_EQ(p.Room_X2(0, 0), 3);
+    EXPECT_EQ(p.Room_Y2(0, 0), 0);
+    EXPECT_EQ(p.Room_X1(1, 0), 3);
+    EXPECT_EQ(p.Room_Y1(1, 0), 0);
+    // The outer zone stays.
+    EXPECT_EQ(p.Gaiku_X(0, 1), 0);
+    EXPECT_EQ(p.Gaiku_X(0, 2), 4);
+}
+
+TEST(MirrorRange, OddSpanCountTurnsTheMiddleSpanInPlace) {
+    Batch_Fixture fx(6, 5);
+    Project& p = fx.p;
+    fx.Clear_Plan();
+    p.Kabe(0, 0, 2, 0) = 5;
+    p.Kabe(0, 0, 1, 0) = -40;
+    ASSERT_TRUE(Mirror_X_Range(p, *Read_Mirror_Range("0 , 3")));
+    EXPECT_EQ(p.Kabe(0, 0, 2, 0), 15);
+    EXPECT_EQ(p.Kabe(0, 0, 3, 0), -40);
+}
+
+TEST(MirrorRange, RefusedRangesWriteNothing) {
+    for (const char* answer : {"0 , 51", "-1 , 3", "0 , 1e9", "4"}) {
+        SCOPED_TRACE(answer);
+        Batch_Fixture fx(6, 5);
+        Fill_Strip(fx.p, 6);
+        const Grid_Model before(fx.p);
+        fx.ui.inputs = {std::string(answer)};
+        EXPECT_EQ(fx.Snapshots([&] { fx.ed.Riv_Click(); }), 0);
+        EXPECT_TRUE(Grid_Model(fx.p) == before);
+        EXPECT_EQ(fx.ui.messages.size(), std::string(answer) == "4" ? 0u : 1u);
+    }
+}
