@@ -1,5 +1,9 @@
 #include "checks/report_pages.h"
 
+#include "eccentricity/hensin_page.h"
+#include "eccentricity/jyuusin_page.h"
+#include "eccentricity/kanamono_pages.h"
+
 namespace tarvelo {
 
 const Report_Pages& Program_Report_Pages() {
@@ -9,6 +13,9 @@ const Report_Pages& Program_Report_Pages() {
         Report_Pages r;
         // Cover and summary, zone page:           r.Title, r.Kabe        (checks/)
         // Floor data, eccentricity, hardware:     r.Jyuusin, r.Hensin, r.Kanamono  (eccentricity/)
+        r.Jyuusin = Draw_Jyuusin_Page;
+        r.Hensin = Draw_Hensin_Page;
+        r.Kanamono = Draw_Kanamono_Pages;
         // Plans, elevations, direct-below sheet:  r.Fusezu, r.Jikugumizu, r.Chokkaritu  (drawings/)
         // Wind-facing area sheet:                 r.Mitukemenseki  (wind/)
         return r;
