@@ -1,5 +1,7 @@
 #include "eccentricity/jyuusin_page.h"
 
+#include <initializer_list>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "calc/calc_bounds.h"
@@ -16,6 +18,17 @@ void Text(Surface& s, const Page_Profile& pp, const std::string& t, float x, flo
 }
 
 std::string Num(Single v, int decimals) { return Format_Value(v, decimals, 0); }
+
+// A number cell of a table row: right-aligned at x, 3 mm high.
+struct Num_Cell {
+    Single Value;
+    int Decimals;
+    float X;
+};
+
+void Num_Cells(Surface& s, const Page_Profile& pp, float y, std::initializer_list<Num_Cell> cells) {
+    for (const auto& c : cells) Text(s, pp, Num(c.Value, c.Decimals), c.X, y, 3.0f, 3, 5);
+}
 
 struct Head {
     const char* Text;
@@ -65,23 +78,15 @@ float Room_Method(const Project& p, Surface& s, const Page_Profile& pp, const Fl
             Text(s, pp, "-", 67, ry, 3.0f, 2, 5);
             Text(s, pp, Grid_Line_Label("X", p.Room_X2(fl, k)), 72, ry, 2.8f, 2, 5);
             Text(s, pp, Grid_Line_Label("Y", p.Room_Y2(fl, k)), 79, ry, 2.8f, 2, 5);
-            Text(s, pp, Num(r->A, 2), 94, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->F, 2), 104, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->As, 2), 116, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->W, 1), 126, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->AsW, 2), 138, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Xo, 3), 150, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->AsWXo, 2), 165, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Yo, 3), 177, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->AsWYo, 2), 192, ry, 3.0f, 3, 5);
+            Num_Cells(s, pp, ry,
+                      {{r->A, 2, 94}, {r->F, 2, 104}, {r->As, 2, 116}, {r->W, 1, 126}, {r->AsW, 2, 138},
+                       {r->Xo, 3, 150}, {r->AsWXo, 2, 165}, {r->Yo, 3, 177}, {r->AsWYo, 2, 192}});
         }
         y = y + 3.0f * static_cast<float>(n) - 2.5f;
         s.line(30, y, 192, y, line);
         y += 3.5f;
         Text(s, pp, "Total", 30, y, 3.0f, 1, 1);
-        Text(s, pp, Num(sums.Room_AW[fl], 2), 138, y, 3.0f, 3, 5);
-        Text(s, pp, Num(sums.Room_AWX[fl], 2), 165, y, 3.0f, 3, 5);
-        Text(s, pp, Num(sums.Room_AWY[fl], 2), 192, y, 3.0f, 3, 5);
+        Num_Cells(s, pp, y, {{sums.Room_AW[fl], 2, 138}, {sums.Room_AWX[fl], 2, 165}, {sums.Room_AWY[fl], 2, 192}});
     }
     if (Floors_In_Use(p) == 2) {
         y += 3.2f;
@@ -116,22 +121,15 @@ float Outline_Method(const Project& p, Surface& s, const Page_Profile& pp, const
             Text(s, pp, no, 39, ry, 3.0f, 3, 5);
             Text(s, pp, Grid_Line_Label("X", r->Line_X), 48, ry, 3.0f, 2, 5);
             Text(s, pp, Grid_Line_Label("Y", r->Line_Y), 57, ry, 3.0f, 2, 5);
-            Text(s, pp, Num(r->Xi, 2), 72, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Yi, 2), 84, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Xn, 2), 96, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Yp, 2), 108, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Yn, 2), 120, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Sa, 2), 135, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Sx, 2), 155, ry, 3.0f, 3, 5);
-            Text(s, pp, Num(r->Sy, 2), 175, ry, 3.0f, 3, 5);
+            Num_Cells(s, pp, ry,
+                      {{r->Xi, 2, 72}, {r->Yi, 2, 84}, {r->Xn, 2, 96}, {r->Yp, 2, 108}, {r->Yn, 2, 120},
+                       {r->Sa, 2, 135}, {r->Sx, 2, 155}, {r->Sy, 2, 175}});
         }
         y = y + 3.0f * static_cast<float>(n + 1) - 2.5f;
         s.line(33, y, 175, y, line);
         y += 3.5f;
         Text(s, pp, "Total", 48, y, 3.0f, 1, 1);
-        Text(s, pp, Num(Floor_Sa_Total(p, fl), 2), 135, y, 3.0f, 3, 5);
-        Text(s, pp, Num(sums.Sx[fl], 2), 155, y, 3.0f, 3, 5);
-        Text(s, pp, Num(sums.Sy[fl], 2), 175, y, 3.0f, 3, 5);
+        Num_Cells(s, pp, y, {{Floor_Sa_Total(p, fl), 2, 135}, {sums.Sx[fl], 2, 155}, {sums.Sy[fl], 2, 175}});
     }
     return y;
 }
