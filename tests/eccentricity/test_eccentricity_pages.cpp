@@ -7,6 +7,8 @@
 
 #include "base/numbers.h"
 #include "calc/calc_fixture.h"
+#include "calc/hensin.h"
+#include "checks/preview.h"
 #include "checks/report_pages.h"
 #include "draw/report_text.h"
 #include "eccentricity/floor_sums.h"
@@ -261,4 +263,25 @@ TEST(HensinPage, RoomMethodReadsTheFloorSumsWithoutTheFloorPage) {
         << Joined(t);
     EXPECT_EQ(s.calls.front().kind, "clear");
     EXPECT_EQ(Preview_Page(Program_Report_Pages(), 4), &Draw_Jyuusin_Page);
+}
+
+TEST(HensinPage, PreviewStartsFromCentresOfThisModel) {
+    // Results left by an earlier model (the plan display was off since).
+    auto p = Make_Calc_Project(8, 6, 1);
+    Set_Outline(*p, 0, {{0, 0}, {0, 6}, {8, 6}, {8, 0}});
+    Add_Room(*p, 0, 1, 0, 0, 8, 6);
+    test::X_Walls(*p, 0, 0, 1, 8, 3);
+    test::Y_Walls(*p, 0, 0, 1, 6, 3);
+    test::Y_Walls(*p, 0, 8, 1, 6, 1);
+    auto fresh = Make_Calc_Project(8, 6, 1);
+    *fresh = *p;
+    Calc_Jyuusin_Selected(*fresh);
+    Calc_Gousin(*fresh);
+    Calc_Hensin(*fresh);
+    ASSERT_GE(fresh->Hensin.Hensin_Rx(0), 0.0f);
+    p->Hensin.Jyuusin_X(0) = 99999, p->Hensin.Hensin_Rx(0) = 0.9f;
+    Start_Preview(*p, 0);
+    EXPECT_EQ(p->Hensin.Jyuusin_X(0), fresh->Hensin.Jyuusin_X(0));
+    EXPECT_EQ(p->Hensin.Hensin_Rx(0), fresh->Hensin.Hensin_Rx(0));
+    EXPECT_EQ(p->Hensin.Neji_KR(0), fresh->Hensin.Neji_KR(0));
 }
