@@ -13,6 +13,7 @@
 #include "checks/report_pages.h"
 #include "draw/report_text.h"
 #include "eccentricity/centres.h"
+#include "eccentricity/hensin_table.h"
 #include "platform/painter_surface.h"
 
 using namespace tarvelo;
@@ -66,7 +67,8 @@ Word Find(const QString& bbox, const QString& text) {
     return {m.captured(1).toDouble() * 25.4 / 72.0, m.captured(2).toDouble() * 25.4 / 72.0};
 }
 
-QString Print_Pdf(const QString& path, Page_Fn page, const Project& p) {
+template <typename Draw>
+QString Print_Pdf(const QString& path, Draw page, const Project& p, const Page_Profile& pp = Printer_Profile()) {
     {
         QPdfWriter w(path);
         w.setPageSize(QPageSize(QPageSize::A4));
@@ -74,7 +76,7 @@ QString Print_Pdf(const QString& path, Page_Fn page, const Project& p) {
         w.setResolution(600);
         Painter_Surface s(&w, &w);
         s.set_scale_mm();
-        page(p, s, Printer_Profile());
+        page(p, s, pp);
         s.end_doc();
     }
     return Run_Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
@@ -119,4 +121,16 @@ TEST(EccentricityPdf, EveryPageKindLandsWhereItsLayoutSays) {
     EXPECT_NEAR(title.x, 24, 0.5);
     EXPECT_NEAR(title.top, 15, 0.5);
     EXPECT_TRUE(hw.contains(QStringLiteral("<page"))) << hw.toStdString();
+
+    // The eccentricity table as the brace-check page closes with it: 5 mm to
+    // the left, its box 3.5 mm below the y handed in.
+    const QString bord = Print_Pdf(
+        dir + "/hensin_table_bord.pdf",
+        [](const Project& q, Surface& s, const Page_Profile& pp) { Draw_Hensin_Table(q, s, pp, 20); }, *p,
+        Bord_Profile());
+    const Word bord_judge = Find(bord, QStringLiteral("判"));
+    EXPECT_NEAR(bord_judge.x + 5, judge.x, 0.5);
+    // The preview's copy of the eccentricity page.
+    const QString pv = Print_Pdf(dir + "/hensin_preview.pdf", pages.Hensin, *p, Preview_Profile());
+    EXPECT_NEAR(Find(pv, QStringLiteral("判")).x, judge.x, 0.5);
 }
