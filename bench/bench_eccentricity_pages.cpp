@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "largest_model.h"
+#include "null_surface.h"
 #include "calc/kanamono.h"
 #include "draw/report_text.h"
 #include "eccentricity/centres.h"
@@ -15,22 +16,6 @@ using namespace tarvelo;
 
 namespace {
 
-// A surface that draws nothing: what is left is the page's own work.
-class Null_Surface : public Surface {
-public:
-    double device_width_px() const override { return 2100; }
-    double device_height_px() const override { return 2970; }
-    double dots_per_mm() const override { return 10; }
-
-protected:
-    void do_line(float, float, float, float, Rgb_Color) override {}
-    void do_box(float, float, float, float, Rgb_Color, bool) override {}
-    void do_circle(float, float, float, Rgb_Color, float, float, float) override {}
-    void do_polygon(const std::vector<Point_F>&) override {}
-    void do_text(float, float, const std::string&) override {}
-    void do_clear() override {}
-    void do_new_page() override {}
-};
 
 std::unique_ptr<Project> Computed_Model() {
     auto p = Make_Project();
@@ -46,7 +31,7 @@ std::unique_ptr<Project> Computed_Model() {
 static void BM_Kanamono_Preview_Last_Page(benchmark::State& state) {
     auto p = Computed_Model();
     const int pages = Walk_Kanamono(*p, [](const Kanamono_Place&) {}, [](int) {});
-    Null_Surface s;
+    bench::Null_Surface s(2100, 2970, 10);
     for (auto _ : state) Draw_Kanamono_Pages(*p, s, Preview_Profile(pages));
     state.counters["pages"] = pages;
 }
@@ -55,7 +40,7 @@ BENCHMARK(BM_Kanamono_Preview_Last_Page)->Unit(benchmark::kMillisecond);
 // Every joint-hardware page on the printer.
 static void BM_Kanamono_All_Pages(benchmark::State& state) {
     auto p = Computed_Model();
-    Null_Surface s;
+    bench::Null_Surface s(2100, 2970, 10);
     for (auto _ : state) Draw_Kanamono_Pages(*p, s, Printer_Profile());
 }
 BENCHMARK(BM_Kanamono_All_Pages)->Unit(benchmark::kMillisecond);
@@ -64,7 +49,7 @@ BENCHMARK(BM_Kanamono_All_Pages)->Unit(benchmark::kMillisecond);
 // lines of walls) in the preview.
 static void BM_Jyuusin_And_Hensin_Pages(benchmark::State& state) {
     auto p = Computed_Model();
-    Null_Surface s;
+    bench::Null_Surface s(2100, 2970, 10);
     for (auto _ : state) {
         Draw_Jyuusin_Page(*p, s, Preview_Profile());
         Draw_Hensin_Page(*p, s, Preview_Profile());
