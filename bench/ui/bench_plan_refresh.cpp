@@ -25,6 +25,7 @@
 #include "editors/edit_mode.h"
 #include "model/init_data.h"
 #include "largest_model.h"
+#include "null_surface.h"
 #include "ports/settings_store.h"
 #include "platform/painter_surface.h"
 
@@ -42,24 +43,7 @@ std::unique_ptr<Project> Largest_Model() {
     return p;
 }
 
-// A surface that draws nothing: what is left is the redraw's own work.
-class Null_Surface : public Surface {
-public:
-    Null_Surface(double w, double h) : w_(w), h_(h) {}
-    double device_width_px() const override { return w_; }
-    double device_height_px() const override { return h_; }
-    double dots_per_mm() const override { return 96 / 25.4; }
-    double w_, h_;
-
-protected:
-    void do_line(float, float, float, float, Rgb_Color) override {}
-    void do_box(float, float, float, float, Rgb_Color, bool) override {}
-    void do_circle(float, float, float, Rgb_Color, float, float, float) override {}
-    void do_polygon(const std::vector<Point_F>&) override {}
-    void do_text(float, float, const std::string&) override {}
-    void do_clear() override {}
-    void do_new_page() override {}
-};
+using bench::Null_Surface;
 
 // The plan editor's window reduced to its three images: the plan surface is
 // 1920 x 1080 pixels.

@@ -74,6 +74,22 @@ void Centre(const Rigidity& r, Single& out) {
 
 }  // namespace
 
+Single Line_Rigidity(const Project& p, int fl, int d, int line) {
+    Single k = 0.0f;
+    if (d == 1) {
+        for (int j = 1; j <= Last_Y_Line(p); ++j) {
+            const Integer code = p.Kabe(fl, 1, line, j);
+            if (code > 0) k += Multiplier(p, code) * p.Moju_Y(j);
+        }
+    } else {
+        for (int i = 1; i <= Last_X_Line(p); ++i) {
+            const Integer code = p.Kabe(fl, 0, i, line);
+            if (code > 0) k += Multiplier(p, code) * p.Moju_X(i);
+        }
+    }
+    return k;
+}
+
 void Calc_Gousin(Project& p) {
     auto& h = p.Hensin;
     const int nx = Last_X_Line(p);

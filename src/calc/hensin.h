@@ -29,6 +29,12 @@ void Calc_Jyuusin_Selected(Project& p);
 // own module width.
 void Calc_Gousin(Project& p);
 
+// Rigidity of the walls on one grid line of storey fl, by the rule of
+// Calc_Gousin: the multiplier of each wall (code above 0) times its span
+// width, in multiplier x mm. d = 0: the X walls on Y line `line`; d = 1: the
+// Y walls on X line `line`.
+Single Line_Rigidity(const Project& p, int fl, int d, int line);
+
 // Eccentric distances, torsional rigidity, elastic radii and eccentricity
 // ratios from the centres the other routines left. A storey whose centre of
 // gravity is not positive is skipped; a step that cannot be computed (no walls

@@ -2,6 +2,7 @@
 
 #include "base/attempt.h"
 #include "draw/report_text.h"
+#include "eccentricity/centres.h"
 #include "model/project.h"
 
 namespace tarvelo {
@@ -21,6 +22,8 @@ Preview_Sheet Start_Preview(Project& p, int button) {
     const Preview_Sheet sheet = Preview_Button(p.Print, button);
     p.Win.PV_Kind = sheet.kind;
     p.Win.PV_Page = 1;
+    // The eccentricity pages show centres of this model, even with the plan display off.
+    Refresh_Centres(p);
     return sheet;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/attempt.h"
 #include "draw/report_text.h"
+#include "eccentricity/centres.h"
 #include "model/project.h"
 
 namespace tarvelo {
@@ -82,6 +83,8 @@ Print_Outcome Print_Run(Project& p, Printer_Port& printer, const Report_Pages& p
     s.font_name = "ＭＳ ゴシック";
     s.fore_color = 0;
     const Page_Profile pp = Printer_Profile();
+    // The eccentricity pages show centres of this model, even with the plan display off.
+    Refresh_Centres(p);
     for (const Planned_Report& r : run) {
         job.set_orientation(r.orientation);
         // A report that fails part-way loses the rest of itself, not the run.

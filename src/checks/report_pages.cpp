@@ -3,6 +3,9 @@
 #include "drawings/chokkaritu.h"
 #include "drawings/fusezu.h"
 #include "drawings/jikugumizu.h"
+#include "eccentricity/hensin_page.h"
+#include "eccentricity/jyuusin_page.h"
+#include "eccentricity/kanamono_pages.h"
 
 namespace tarvelo {
 
@@ -13,6 +16,9 @@ const Report_Pages& Program_Report_Pages() {
         Report_Pages r;
         // Cover and summary, zone page:           r.Title, r.Kabe        (checks/)
         // Floor data, eccentricity, hardware:     r.Jyuusin, r.Hensin, r.Kanamono  (eccentricity/)
+        r.Jyuusin = Draw_Jyuusin_Page;
+        r.Hensin = Draw_Hensin_Page;
+        r.Kanamono = Draw_Kanamono_Pages;
         r.Fusezu = Draw_Fusezu;
         r.Jikugumizu = Draw_Jikugumizu;
         r.Chokkaritu = Draw_Chokkaritu;

@@ -40,6 +40,8 @@ struct Table_Offsets {
     float Kabe_Ryou_Heading = 2.5f;  // wall-quantity table
     float Zone_Kabe_Heading = 1.5f;  // existing walls by zone
     float Hensin_Heading = 3.5f;     // eccentricity table
+    float Hensin_Top = 9.5f;         // eccentricity table: its box top below the y handed in
+    float Hensin_Left = 30.0f;       // eccentricity table: its left edge
     int Zone_Kabe_Min_Rows = 2;      // rows of the X part of the existing walls by zone
 };
 
@@ -50,6 +52,8 @@ struct Page_Profile {
     // Frame (outer boxes, main rules, diagonals) and thin-rule colours.
     Rgb_Color Main_Line_Color = RGB(0, 0, 0);
     Rgb_Color Thin_Line_Color = RGB(64, 64, 64);
+    // Colour of an "NG" verdict in the eccentricity table.
+    Rgb_Color Ng_Color = RGB(0, 0, 0);
     // Pen widths in device pixels: report pages start with Page_Line_Width;
     // the brace-foot mark draws with Mark_Line_Width, which stays in force.
     int Page_Line_Width = 1;

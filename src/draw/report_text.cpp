@@ -29,6 +29,9 @@ Page_Profile Bord_Profile() {
     pp.Offsets.Kabe_Ryou_Heading = 1.0f;
     pp.Offsets.Zone_Kabe_Heading = 1.0f;
     pp.Offsets.Hensin_Heading = 1.0f;
+    pp.Offsets.Hensin_Top = 3.5f;
+    pp.Offsets.Hensin_Left = 25.0f;
+    pp.Ng_Color = RGB(255, 0, 0);
     pp.Offsets.Zone_Kabe_Min_Rows = 3;
     return pp;
 }
