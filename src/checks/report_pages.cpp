@@ -1,5 +1,7 @@
 #include "checks/report_pages.h"
 
+#include "wind/mituke_sheet.h"
+
 namespace tarvelo {
 
 const Report_Pages& Program_Report_Pages() {
@@ -10,7 +12,7 @@ const Report_Pages& Program_Report_Pages() {
         // Cover and summary, zone page:           r.Title, r.Kabe        (checks/)
         // Floor data, eccentricity, hardware:     r.Jyuusin, r.Hensin, r.Kanamono  (eccentricity/)
         // Plans, elevations, direct-below sheet:  r.Fusezu, r.Jikugumizu, r.Chokkaritu  (drawings/)
-        // Wind-facing area sheet:                 r.Mitukemenseki  (wind/)
+        r.Mitukemenseki = Draw_Mitukemenseki;   // wind/mituke_sheet.h
         return r;
     }();
     return pages;

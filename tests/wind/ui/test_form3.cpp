@@ -18,6 +18,7 @@ struct Wind_Window : ::testing::Test {
     std::unique_ptr<Project> p = test::New_Project(&hooks);
     Memory_Settings settings;
     void SetUp() override {
+        p->Floor_Count = 2;  // storey-2 rows count only in a two-storey building
         p->Mituke_N(0) = 3;
         p->Mituke_Row(0, 1) = "1,9.1,2.7,9.1,0,0,0.65,24.57";
         p->Mituke_Row(0, 2) = ",4,1,4,0,0,0,";  // no storey
