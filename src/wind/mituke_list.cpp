@@ -147,8 +147,8 @@ std::string Copy_Mituke_Row(const Mituke_List& list, int c) { return list.joined
 
 void Paste_Mituke_Row(Mituke_List& list, int c, std::string_view clip) {
     Check_Row(c);
-    const std::size_t end = clip.find_first_of("\r\n");
-    Fill_Row(list.row(c), clip.substr(0, end));
+    const std::string_view line = clip.substr(0, clip.find_first_of("\r\n"));
+    if (!line.empty()) Fill_Row(list.row(c), line);
 }
 
 Mituke_Cell_Pos Mituke_Key_Move(Mituke_Cell_Pos at, Mituke_Key key) {

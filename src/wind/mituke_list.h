@@ -69,7 +69,8 @@ int Move_Mituke_Row(Mituke_List& list, int c, int step);
 // "コピー": the row's cells joined with ",".
 std::string Copy_Mituke_Row(const Mituke_List& list, int c);
 // "貼付": the first line of the text split at ","; cell i takes part i, a
-// missing part leaves its cell, parts beyond the eighth are ignored.
+// missing part leaves its cell, parts beyond the eighth are ignored; an
+// empty first line pastes nothing.
 void Paste_Mituke_Row(Mituke_List& list, int c, std::string_view clip);
 
 // --- the editing keys ----------------------------------------------------------
