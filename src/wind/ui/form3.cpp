@@ -239,7 +239,10 @@ Form3::Form3(Project& p, Settings_Store& s)
     v->addWidget(grid1_, 1);
     v->addLayout(lower);
     v->addWidget(status);
-    resize(To_Pixels(8800) + 40, To_Pixels(8800));
+    // Never narrower than 8800 twips; always 8800 high; a wider window widens the drawing.
+    setMinimumWidth(To_Pixels(8800));
+    setFixedHeight(To_Pixels(8800));
+    resize(To_Pixels(8800), To_Pixels(8800));
 
     // The direction last shown is saved back first; every opening then starts
     // with the X direction.

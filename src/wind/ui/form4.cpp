@@ -1,15 +1,13 @@
 #include "wind/ui/form4.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "base/numbers.h"
 #include "model/init_data.h"
@@ -25,13 +23,79 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 Single Num(const QLineEdit* e) { return To_Single(Val(e->text().toStdString())).value_or(0.0f); }
 
-QLineEdit* Box(const char* hint) {
-    auto* e = new QLineEdit;
+QLineEdit* Box(QWidget* parent, const char* hint) {
+    auto* e = new QLineEdit(parent);
     e->setAlignment(Qt::AlignCenter);
     e->setPlaceholderText(QString::fromUtf8(hint));
-    e->setFixedWidth(To_Pixels(700));
     return e;
 }
+
+QPointF Tw(double x, double y) { return {x / 15.0, y / 15.0}; }
+
+}  // namespace
+
+// The sketch: the shape's outline for the chosen shape, the offset marks
+// and the fixed dimension lines, in twips as the dialog lays them out.
+class Form4::Sketch : public QWidget {
+public:
+    explicit Sketch(Form4* f) : QWidget(f), f_(*f) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QPen(Qt::black, 2));
+        g.drawLine(Tw(960, 1740), Tw(3420, 1740));
+        g.drawLine(Tw(1380, 360), Tw(1380, 2100));
+        g.setPen(QPen(Qt::black, 1));
+        g.drawLine(Tw(960, 1320), Tw(1500, 1320));
+        g.drawLine(Tw(1020, 1320), Tw(1020, 1740));
+        g.drawLine(Tw(1620, 1440), Tw(1620, 2100));
+        g.drawLine(Tw(1380, 2040), Tw(1620, 2040));
+        g.drawLine(Tw(2040, 1980), Tw(1800, 1740));
+        QFont small(QStringLiteral("IPAGothic"));
+        small.setPointSizeF(8.25);
+        g.setFont(small);
+        g.drawText(Tw(1420, 1880 + 150), QStringLiteral("dx"));
+        g.save();
+        g.translate(Tw(1080, 1460));
+        g.rotate(90);
+        g.drawText(QPointF(0, 0), QStringLiteral("dy"));
+        g.restore();
+
+        // By shape: the top edge's ends (none for a triangle) and the sides' top ends.
+        const int k = f_.combo1_->currentIndex();
+        double top_l = 1620, top_r = 2940;
+        bool top = true, marks = true;
+        switch (k) {
+        case Shape_Rectangle: marks = false; break;
+        case Shape_Even_Trapezoid: top_l = 1800, top_r = 2760, marks = false; break;
+        case Shape_Uneven_Trapezoid: top_l = 1800, top_r = 2440; break;
+        case Shape_Isosceles: top_l = top_r = 2280, top = false, marks = false; break;
+        case Shape_Scalene: top_l = top_r = 1800, top = false; break;
+        case Shape_Right_Left: top_l = top_r = 1620, top = false, marks = false; break;
+        case Shape_Right_Right: top_l = top_r = 2940, top = false, marks = false; break;
+        default: break;
+        }
+        g.setPen(QPen(QColor(192, 64, 0), 2));
+        g.drawLine(Tw(1620, 1320), Tw(2940, 1320));
+        if (top) g.drawLine(Tw(top_l, 900), Tw(top_r, 900));
+        g.drawLine(Tw(1620, 1320), Tw(top_l, 900));
+        g.drawLine(Tw(2940, 1320), Tw(top_r, 900));
+        if (marks) {
+            g.setPen(QPen(Qt::black, 1));
+            g.drawLine(Tw(1620, 840), Tw(1620, 480));
+            g.drawLine(Tw(1620, 540), Tw(1800, 540));
+            g.drawLine(Tw(1800, 840), Tw(1800, 480));
+            g.drawText(Tw(1620, 360 + 150), QStringLiteral("dw"));
+        }
+    }
+
+private:
+    Form4& f_;
+};
+
+namespace {
 
 }  // namespace
 
@@ -43,53 +107,55 @@ Form4::Form4(Form3& list)
     pal.setColor(QPalette::Window, QColor(255, 224, 192));
     setPalette(pal);
 
-    news_[0] = new QRadioButton(QStringLiteral("X方向"));
-    news_[1] = new QRadioButton(QStringLiteral("Y方向"));
-    label5_ = new QLabel(QStringLiteral("1"));
+    news_[0] = new QRadioButton(QStringLiteral("X方向"), this);
+    news_[1] = new QRadioButton(QStringLiteral("Y方向"), this);
+    label5_ = new QLabel(QStringLiteral("1"), this);
     label5_->setAlignment(Qt::AlignCenter);
-    hscroll1_ = new QScrollBar(Qt::Horizontal);
+    hscroll1_ = new QScrollBar(Qt::Horizontal, this);
     hscroll1_->setRange(1, Mituke_Rows);
-    combo3_ = new QComboBox;
+    combo3_ = new QComboBox(this);
     for (const char* t : Storey_Names) combo3_->addItem(QString::fromUtf8(t));
-    t_dw_ = Box("dw"), t_w2_ = Box("W2"), t_h_ = Box("H"), t_w1_ = Box("W1"), t_dy_ = Box("dy"), t_dx_ = Box("dx");
-    combo1_ = new QComboBox;
+    t_dw_ = Box(this, "dw"), t_w2_ = Box(this, "W2"), t_h_ = Box(this, "H");
+    t_w1_ = Box(this, "W1"), t_dy_ = Box(this, "dy"), t_dx_ = Box(this, "dx");
+    combo1_ = new QComboBox(this);
     for (const char* t : Shape_Names) combo1_->addItem(QString::fromUtf8(t));
     combo1_->setCurrentIndex(-1);
-    combo2_ = new QComboBox;
+    combo2_ = new QComboBox(this);
     for (const char* t : Base_Names) combo2_->addItem(QString::fromUtf8(t));
-    auto* unit = new QLabel(QStringLiteral("入力単位は m"));
+    auto* unit = new QLabel(QStringLiteral("入力単位は m"), this);
     unit->setStyleSheet(QStringLiteral("color: blue"));
-    auto* command1 = new QPushButton(QStringLiteral("ALLクリア"));
-    auto* command2 = new QPushButton(QStringLiteral("転    送"));
-    auto* command3 = new QPushButton(QStringLiteral("キャンセル"));
+    auto* command1 = new QPushButton(QStringLiteral("ALLクリア"), this);
+    auto* command2 = new QPushButton(QStringLiteral("転    送"), this);
+    auto* command3 = new QPushButton(QStringLiteral("キャンセル"), this);
     for (QPushButton* b : {command1, command2, command3}) b->setAutoDefault(false);
 
-    auto* g = new QGridLayout(this);
-    g->addWidget(news_[0], 0, 0);
-    g->addWidget(news_[1], 1, 0);
-    g->addWidget(unit, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("dw")), 0, 1, Qt::AlignRight);
-    g->addWidget(t_dw_, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("W2")), 1, 1, Qt::AlignRight);
-    g->addWidget(t_w2_, 1, 2);
-    g->addWidget(label5_, 2, 0);
-    g->addWidget(hscroll1_, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("H")), 2, 2, Qt::AlignRight);
-    g->addWidget(t_h_, 2, 3);
-    g->addWidget(new QLabel(QStringLiteral("階")), 3, 0, Qt::AlignRight);
-    g->addWidget(combo3_, 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("W1")), 3, 2, Qt::AlignRight);
-    g->addWidget(t_w1_, 3, 3);
-    g->addWidget(new QLabel(QStringLiteral("dy")), 4, 0, Qt::AlignRight);
-    g->addWidget(t_dy_, 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("基点")), 4, 2, Qt::AlignRight);
-    g->addWidget(combo2_, 4, 3);
-    g->addWidget(new QLabel(QStringLiteral("dx")), 5, 0, Qt::AlignRight);
-    g->addWidget(t_dx_, 5, 1);
-    g->addWidget(combo1_, 6, 0, 1, 2);
-    g->addWidget(command1, 6, 2, 1, 2);
-    g->addWidget(command2, 7, 0, 1, 2);
-    g->addWidget(command3, 7, 2, 1, 2);
+    // Every control at its place in twips over the sketch of the shape.
+    sketch_ = new Sketch(this);
+    sketch_->setGeometry(0, 0, To_Pixels(3900), To_Pixels(3300));
+    sketch_->lower();
+    auto place = [](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(To_Pixels(left), To_Pixels(top), To_Pixels(width), To_Pixels(height));
+    };
+    place(news_[0], 180, 60, 795, 255);
+    place(news_[1], 180, 300, 795, 255);
+    place(label5_, 70, 600, 315, 195);
+    place(hscroll1_, 420, 600, 615, 195);
+    auto* storey_label = new QLabel(QStringLiteral("階"), this);
+    place(storey_label, 120, 880, 280, 240);
+    place(combo3_, 420, 840, 615, 300);
+    place(unit, 2640, 180, 1155, 195);
+    place(t_dw_, 1370, 60, 700, 270);
+    place(t_w2_, 1920, 540, 700, 270);
+    place(t_h_, 3060, 1020, 700, 270);
+    place(t_w1_, 1920, 1380, 700, 270);
+    place(t_dy_, 220, 1380, 700, 270);
+    place(t_dx_, 1190, 2160, 700, 270);
+    place(combo2_, 2100, 1860, 1335, 300);
+    place(combo1_, 120, 2520, 1575, 300);
+    place(command1, 1860, 2520, 1455, 270);
+    place(command2, 120, 2880, 1575, 270);
+    place(command3, 1860, 2880, 1455, 270);
+    setFixedSize(To_Pixels(3900), To_Pixels(3300));
 
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { Show_Shape(); });
     connect(combo2_, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
@@ -170,6 +236,7 @@ void Form4::Show_Shape() {
     const int k = combo1_->currentIndex();
     t_w2_->setVisible(k == Shape_Even_Trapezoid || k == Shape_Uneven_Trapezoid);
     t_dw_->setVisible(k < 0 || k == Shape_Uneven_Trapezoid || k == Shape_Scalene);
+    sketch_->update();
 }
 
 void Form4::Command1_Click() {

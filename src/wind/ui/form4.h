@@ -55,7 +55,10 @@ private:
     bool Unsaved(const char* second_line);
     void Show_Shape();
 
+    class Sketch;
+
     Form3& f_;
+    Sketch* sketch_ = nullptr;
     Single abs_dy_ = 0;
     std::string saved_sum_;
     bool dy_lock_ = false;

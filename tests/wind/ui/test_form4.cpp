@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <cstdlib>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -121,4 +122,9 @@ TEST_F(Shape_Dialog, DirectionSwitchLoadsTheSameRowOfTheOtherDirection) {
     EXPECT_EQ(d.T_W1()->text(), QStringLiteral("6"));
     EXPECT_EQ(d.Combo3()->currentIndex(), 2);
     EXPECT_EQ(f.Panel(1), QStringLiteral("Y方向"));
+    if (const char* keep = std::getenv("TARVELO_KEEP_PNG")) {
+        d.Combo1()->setCurrentIndex(Shape_Uneven_Trapezoid);
+        d.show();
+        d.grab().save(QString::fromUtf8(keep));
+    }
 }
