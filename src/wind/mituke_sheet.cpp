@@ -68,9 +68,7 @@ Extent Draw_Outlines(const Project& p, Surface& s, const Page_Profile& pp, int d
     return e;
 }
 
-void Level_Line(const Project& p, Surface& s, const Page_Profile& pp, const Extent& e, float y, int style,
-                const char* label) {
-    (void)p;
+void Level_Line(Surface& s, const Page_Profile& pp, const Extent& e, float y, int style, const char* label) {
     s.draw_style = style;
     s.line(e.xmin - 5, y, e.xmax + 10, y, Level_Color);
     Report_Text(s, pp, label, e.xmax + 5, y, 3, 100, 1, 5, 0, Black);
@@ -120,13 +118,13 @@ void Draw_Mitukemenseki(const Project& p, Surface& s, const Page_Profile& pp) {
         const Extent e = Draw_Outlines(p, s, pp, d, gl, k, rc);
 
         const float l1 = gl - k * p.Floor_Height(0);
-        Level_Line(p, s, pp, e, gl, 0, "▽GL");
-        Level_Line(p, s, pp, e, l1, 3, "▽1FL");
-        Level_Line(p, s, pp, e, l1 - 1.35f * k, 2, "▽1FL+1.35");
+        Level_Line(s, pp, e, gl, 0, "▽GL");
+        Level_Line(s, pp, e, l1, 3, "▽1FL");
+        Level_Line(s, pp, e, l1 - 1.35f * k, 2, "▽1FL+1.35");
         if (two) {
             const float l2 = l1 - k * p.Floor_Height(1);
-            Level_Line(p, s, pp, e, l2, 3, "▽2FL");
-            Level_Line(p, s, pp, e, l2 - 1.35f * k, 2, "▽2FL+1.35");
+            Level_Line(s, pp, e, l2, 3, "▽2FL");
+            Level_Line(s, pp, e, l2 - 1.35f * k, 2, "▽2FL+1.35");
         }
         s.draw_style = 0;
 

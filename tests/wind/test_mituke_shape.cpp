@@ -64,6 +64,8 @@ TEST(Mituke_Shape, TheTransferWritesTheSevenShapes) {
         Shape_Input in{"4", "2", c.w2, c.dw, "1", "0", c.shape, 3, 1};
         const auto cells = Shape_Row_Cells(in, 0.65f, 2.85f);
         for (int i = 0; i < 7; ++i) EXPECT_EQ(cells[static_cast<std::size_t>(i)], c.cells[static_cast<std::size_t>(i)]) << c.shape << " cell " << i + 1;
+        // Reloading the written row finds the shape again.
+        if (c.shape >= 0) EXPECT_EQ(Shape_Of(std::stof(cells[1]), std::stof(cells[3]), std::stof(cells[4])), c.shape);
     }
     // 2FL+1.35m: 0.65 + 2.85 + 1.35 in Single, shown with 7 digits.
     Shape_Input top{"1", "1", "", "", "", "0.1", Shape_Rectangle, 0, 2};
