@@ -173,10 +173,4 @@ Mituke_Cell_Pos Mituke_Key_Move(Mituke_Cell_Pos at, Mituke_Key key) {
     return at;
 }
 
-int Mituke_Top_Row(int top, int r) {
-    if (top + 14 < r) top = r - 14;
-    if (r < top) top = r;
-    return top;
-}
-
 }  // namespace tarvelo

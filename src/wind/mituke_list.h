@@ -82,7 +82,5 @@ struct Mituke_Cell_Pos {
 };
 // The current cell after the key.
 Mituke_Cell_Pos Mituke_Key_Move(Mituke_Cell_Pos at, Mituke_Key key);
-// The top visible row that keeps row r in a list showing 15 rows.
-int Mituke_Top_Row(int top, int r);
 
 }  // namespace tarvelo

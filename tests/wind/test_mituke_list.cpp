@@ -201,7 +201,4 @@ TEST(Mituke_List, EditingKeysMoveTheCurrentCell) {
         {{50, 2}, K::Down, {50, 2}}, {{49, 2}, K::Down, {50, 2}},
     };
     for (const Case& c : cases) EXPECT_EQ(Mituke_Key_Move(c.at, c.key), c.to) << c.at.row << "," << c.at.col;
-    EXPECT_EQ(Mituke_Top_Row(1, 15), 1);
-    EXPECT_EQ(Mituke_Top_Row(1, 16), 2);
-    EXPECT_EQ(Mituke_Top_Row(10, 4), 4);
 }
