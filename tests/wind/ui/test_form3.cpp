@@ -168,10 +168,13 @@ TEST_F(Wind_Window, InsertAsksBeforeRowFiftyIsLost) {
     p->Mituke_N(0) = 50;
     for (int r = 1; r <= 50; ++r) p->Mituke_Row(0, r) = "1," + std::to_string(r) + ",1,1";
     Form3 f(*p, settings);
-    hooks.answers = {Answer::No};
+    hooks.answers = {Answer::No, Answer::No};
     f.Command1_Click();
+    QApplication::clipboard()->setText(QStringLiteral("2,8,8,8"));
+    f.Command4_Click();  // an inserting paste asks too
     EXPECT_EQ(Row(f, 1)[1], QStringLiteral("1"));
     EXPECT_EQ(Row(f, 50)[1], QStringLiteral("50"));
+    EXPECT_EQ(hooks.questions, (std::vector<std::string>(2, "Tarvelo 2|50行目のデータが失われます。挿入しますか？")));
     hooks.answers = {Answer::Yes};
     f.Command1_Click();
     EXPECT_EQ(Row(f, 1)[1], QString());
