@@ -6,6 +6,7 @@
 #include "eccentricity/hensin_page.h"
 #include "eccentricity/jyuusin_page.h"
 #include "eccentricity/kanamono_pages.h"
+#include "wind/mituke_sheet.h"
 
 namespace tarvelo {
 
@@ -22,7 +23,7 @@ const Report_Pages& Program_Report_Pages() {
         r.Fusezu = Draw_Fusezu;
         r.Jikugumizu = Draw_Jikugumizu;
         r.Chokkaritu = Draw_Chokkaritu;
-        // Wind-facing area sheet:                 r.Mitukemenseki  (wind/)
+        r.Mitukemenseki = Draw_Mitukemenseki;
         return r;
     }();
     return pages;

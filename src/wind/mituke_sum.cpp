@@ -38,18 +38,19 @@ std::string Mituke_Area_Text(std::string_view row) {
     return Format_Pattern(a, "#,##0.00");
 }
 
+int Add_Mituke_Row(Project& p, int d, std::string_view row) {
+    const int fl = Mituke_Storey(row);
+    if (fl < 0) return fl;
+    const Single sum = p.Mituke_Sum(d, fl) + Mituke_Area(row);
+    if (std::isfinite(sum)) p.Mituke_Sum(d, fl) = sum;
+    return fl;
+}
+
 void Calc_Mituke_Sum(Project& p, int d) {
     p.Mituke_Sum(d, 0) = 0.0f;
     p.Mituke_Sum(d, 1) = 0.0f;
     const int n = p.Mituke_N(d) < 0 ? 0 : p.Mituke_N(d) > 50 ? 50 : p.Mituke_N(d);
-    for (int r = 1; r <= n; ++r) {
-        const std::string& row = p.Mituke_Row(d, r);
-        const int fl = Mituke_Storey(row);
-        if (fl < 0) continue;
-        // A row that would take the sum beyond a Single adds nothing.
-        const Single sum = p.Mituke_Sum(d, fl) + Mituke_Area(row);
-        if (std::isfinite(sum)) p.Mituke_Sum(d, fl) = sum;
-    }
+    for (int r = 1; r <= n; ++r) Add_Mituke_Row(p, d, p.Mituke_Row(d, r));
 }
 
 bool Transfer_Mituke(Project& p, int d) {

@@ -26,12 +26,25 @@ int Mituke_Storey(std::string_view row);
 // "----" for a row without a storey, else the area as "#,##0.00".
 std::string Mituke_Area_Text(std::string_view row);
 
+// Adds a row's area to Mituke_Sum(d, storey) when the row counts for a
+// storey; a row that would take the sum beyond a Single adds nothing.
+// Returns the storey index the row counts for, or -1.
+int Add_Mituke_Row(Project& p, int d, std::string_view row);
+
 // Rebuilds Mituke_Sum(d, 0) and Mituke_Sum(d, 1) from rows 1..Mituke_N(d).
 void Calc_Mituke_Sum(Project& p, int d);
 
-// The wind-facing areas of direction d as the main window takes them.
-inline Single Mituke_1F(const Project& p, int d) { return p.Mituke_Sum(d, 1) + p.Mituke_Sum(d, 0); }
-inline Single Mituke_2F(const Project& p, int d) { return p.Mituke_Sum(d, 1); }
+// A one-storey building: its storey-2 rows count for no wind-facing area,
+// neither in the transfer nor on the sheet.
+inline bool Mituke_One_Storey(const Project& p) { return p.Floor_Count == 1; }
+
+// The wind-facing areas of direction d as the main window takes them: 1F the
+// rows of both storeys, 2F those of storey 2; in a one-storey building 1F
+// the rows of storey 1 and 2F none.
+inline Single Mituke_1F(const Project& p, int d) {
+    return Mituke_One_Storey(p) ? p.Mituke_Sum(d, 0) : p.Mituke_Sum(d, 1) + p.Mituke_Sum(d, 0);
+}
+inline Single Mituke_2F(const Project& p, int d) { return Mituke_One_Storey(p) ? 0.0f : p.Mituke_Sum(d, 1); }
 
 // "面積 転送": asks; Yes writes the two totals of direction d into the main
 // window's boxes MitukeMenseki(d) (1F) and MitukeMenseki(d + 2) (2F) as plain

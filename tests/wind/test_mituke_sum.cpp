@@ -92,6 +92,7 @@ TEST_F(Transfer, YesWritesBothStoreysOfTheDirectionAsPlainNumbers) {
                           Case{1, "Tarvelo 2|Y方向の計算結果を転送しますか？", "30", "0"}}) {
         auto fresh = test::New_Project(&hooks);
         fresh->Mituke_Sum = p->Mituke_Sum;
+        fresh->Floor_Count = 2;  // storey-2 rows count only in a two-storey building
         hooks.questions.clear();
         hooks.answers = {Answer::Yes};
         EXPECT_TRUE(Transfer_Mituke(*fresh, c.d));
@@ -131,6 +132,7 @@ TEST_F(Transfer, EachWriteRunsTheBoxRuleWithTheRealTimeCheck) {
 TEST_F(Transfer, ASumIsWrittenAsTheProgramShowsASingle) {
     // 13.28 + 13.28 in Single lands a bit off 26.56; the box shows 26.56.
     auto fresh = test::New_Project(&hooks);
+    fresh->Floor_Count = 2;
     fresh->Mituke_Sum(0, 1) = 13.28f + 13.28f + 0.0000019f;
     hooks.answers = {Answer::Yes};
     EXPECT_TRUE(Transfer_Mituke(*fresh, 0));

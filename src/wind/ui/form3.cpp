@@ -1,41 +1,113 @@
 #include "wind/ui/form3.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
-#include "files/file_items.h"
-#include "model/init_data.h"
 #include "base/numbers.h"
+#include "model/init_data.h"
+#include "files/file_items.h"
 #include "platform/window_geometry.h"
 #include "wind/mituke_sum.h"
+#include "wind/ui/form4.h"
 
 namespace tarvelo {
 
 namespace {
 
 const char* const Headings[8] = {"階", "下辺(m)", "高さ(m)", "上辺(m)", "ｵﾌｾｯﾄ(左)", "位置(X)", "位置(Y)", "面積(㎡)"};
-constexpr int Rows = 50;
+const QColor Highlight(80, 200, 127);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+Single Num(const QLineEdit* e) { return To_Single(Val(e->text().toStdString())).value_or(0.0f); }
 
 QLineEdit* Level_Box(float value) {
-    auto* e = new QLineEdit(Q(Plain_Single(value)));
+    auto* e = new QLineEdit(Q(Shown_Single(value)));
     e->setAlignment(Qt::AlignRight);
-    e->setReadOnly(true);
     e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 10);
     return e;
 }
+
+// The elevation of the list: the rows against GL and the floor levels, z
+// metres high, a metre as long across as up.
+class Picture : public QWidget {
+public:
+    explicit Picture(Form3& f) : f_(f) {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(192, 255, 255));
+        setPalette(pal);
+        setFont(QFont(QStringLiteral("IPAPGothic"), 8));
+    }
+    int zoom = 10;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        const double z = zoom;
+        const double m = height() / z;  // pixels per metre
+        auto X = [&](double x) { return x * m; };
+        auto Y = [&](double y) { return -y * m; };  // y from the top edge (0) downwards to -z
+        const double gl = -z + 0.5, a = z / 10 * 0.4;
+        auto level = [&](double y, QColor c) {
+            g.setPen(c);
+            g.drawLine(QPointF(0, Y(y)), QPointF(width(), Y(y)));
+        };
+        auto label = [&](double y, const char* t) {
+            g.setPen(Qt::black);
+            g.drawText(QPointF(0, Y(y + a) + g.fontMetrics().ascent()), QString::fromUtf8(t));
+        };
+        level(gl, QColor(0, 0, 200));
+        label(gl, "GL");
+        const double y1 = gl + Num(f_.Text2());
+        level(y1, QColor(200, 0, 0));
+        level(y1 + 1.35, QColor(0, 200, 0));
+        label(y1, "1FL");
+        const double h2 = Num(f_.Text3());
+        if (h2 > 0) {
+            level(y1 + h2, QColor(200, 0, 0));
+            level(y1 + h2 + 1.35, QColor(0, 200, 0));
+            label(y1 + h2, "2FL");
+        }
+        const Mituke_List& l = f_.List();
+        for (int r = 1; r <= Mituke_Rows; ++r) {
+            if (l.cell(r, 8).empty()) continue;
+            auto v = [&](int c) { return static_cast<double>(To_Single(Val(l.cell(r, c))).value_or(0.0f)); };
+            const double w1 = v(2), h = v(3), w2 = v(4), dw = v(5), x0 = v(6) + 1.5, y0 = gl + v(7);
+            g.setPen(Qt::black);
+            const QPointF pts[4] = {{X(x0), Y(y0)}, {X(x0 + w1), Y(y0)}, {X(x0 + dw + w2), Y(y0 + h)}, {X(x0 + dw), Y(y0 + h)}};
+            g.drawPolygon(pts, 4);
+            if (!l.cell(r, 1).empty()) {
+                const double cx = (x0 + x0 + w1 + x0 + dw + x0 + dw + w2) / 4, cy = y0 + h / 2;
+                const double rr = z / 10 * 0.28 * m;
+                g.drawEllipse(QPointF(X(cx), Y(cy)), rr, rr);
+                g.drawText(QRectF(X(cx) - rr, Y(cy) - rr, 2 * rr, 2 * rr), Qt::AlignCenter, QString::number(r));
+            }
+        }
+    }
+
+private:
+    Form3& f_;
+};
 
 }  // namespace
 
@@ -54,23 +126,51 @@ Form3::Form3(Project& p, Settings_Store& s)
         connect(chenge_xy_[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { Chenge_XY_Click(i); });
     }
 
-    grid1_ = new QTableWidget(Rows, 8);
+    grid1_ = new QTableWidget(Mituke_Rows, Mituke_Cols);
     grid1_->setObjectName(QStringLiteral("Grid1"));
     QStringList heads;
     for (const char* h : Headings) heads << QString::fromUtf8(h);
     grid1_->setHorizontalHeaderLabels(heads);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid1_->setSelectionMode(QAbstractItemView::NoSelection);
     grid1_->verticalHeader()->setDefaultSectionSize(grid1_->fontMetrics().height() + 6);
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < 8; ++c) {
+    const int widths[8] = {500, 1000, 1000, 1000, 1100, 1000, 1000, 1090};
+    for (int c = 0; c < Mituke_Cols; ++c) grid1_->setColumnWidth(c, To_Pixels(widths[c]));
+    for (int r = 0; r < Mituke_Rows; ++r)
+        for (int c = 0; c < Mituke_Cols; ++c) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid1_->setItem(r, c, item);
         }
+    connect(grid1_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        Set_Current(r + 1, c + 1);
+        text1_->setFocus();
+    });
 
-    command3_ = new QPushButton(QStringLiteral("面積 転送"));
+    text1_ = new QLineEdit;
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setAlignment(Qt::AlignCenter);
+    text1_->installEventFilter(this);
+    connect(text1_, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+
+    auto button = [this](const char* caption, auto slot) {
+        auto* b = new QPushButton(QString::fromUtf8(caption));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    auto* command6 = button("図形入力", [this] { Command6_Click(); });
+    auto* up = button("▲", [this] { Move_Click(0); });
+    auto* down = button("▼", [this] { Move_Click(2); });
+    auto* command1 = button("挿入", [this] { Command1_Click(); });
+    auto* command2 = button("削除", [this] { Command2_Click(); });
+    auto* command5 = button("コピー", [this] { Command5_Click(); });
+    auto* command4 = button("貼付", [this] { Command4_Click(); });
+    command3_ = button("面積 転送", [this] { Command3_Click(); });
     command3_->setObjectName(QStringLiteral("Command3"));
-    connect(command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    option1_[0] = new QRadioButton(QStringLiteral("挿入"));
+    option1_[1] = new QRadioButton(QStringLiteral("上書"));
+    option1_[0]->setChecked(true);
 
     auto* levels = new QGroupBox(QStringLiteral("高さ設定"));
     auto* l = new QGridLayout(levels);
@@ -80,14 +180,52 @@ Form3::Form3(Project& p, Settings_Store& s)
     l->addWidget(text3_, 0, 1);
     l->addWidget(new QLabel(QStringLiteral("1FL高(m)")), 1, 0);
     l->addWidget(text2_, 1, 1);
+    connect(text2_, &QLineEdit::textChanged, this, [this] {
+        p_.Floor_Height(0) = Num(text2_);
+        Disp_Mituke();
+    });
+    connect(text3_, &QLineEdit::textChanged, this, [this] {
+        p_.Floor_Height(1) = Num(text3_);
+        Disp_Mituke();
+    });
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(command3_);
-    side->addWidget(levels);
-    side->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addLayout(side);
-    row->addWidget(grid1_, 1);
+    auto* zoom = new QGroupBox(QStringLiteral("画面サイズ"));
+    auto* zl = new QHBoxLayout(zoom);
+    hscroll1_ = new QScrollBar(Qt::Horizontal);
+    hscroll1_->setRange(5, 12);
+    hscroll1_->setPageStep(5);
+    hscroll1_->setValue(10);
+    label3_ = new QLabel(QStringLiteral("10"));
+    label3_->setAlignment(Qt::AlignCenter);
+    zl->addWidget(hscroll1_, 1);
+    zl->addWidget(label3_);
+    picture1_ = new Picture(*this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setMinimumSize(To_Pixels(6830), To_Pixels(3740));
+    connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int v) {
+        label3_->setText(QString::number(v));
+        static_cast<Picture*>(picture1_)->zoom = v;
+        Disp_Mituke();
+    });
+
+    auto* side = new QGridLayout;
+    side->addWidget(command6, 0, 0, 1, 3);
+    side->addWidget(text1_, 1, 0);
+    side->addWidget(up, 1, 1);
+    side->addWidget(down, 1, 2);
+    side->addWidget(command1, 2, 0);
+    side->addWidget(command2, 2, 1, 1, 2);
+    side->addWidget(command5, 3, 0);
+    side->addWidget(command4, 3, 1, 1, 2);
+    side->addWidget(option1_[0], 4, 0);
+    side->addWidget(option1_[1], 4, 1, 1, 2);
+    side->addWidget(command3_, 5, 0, 1, 3);
+    side->addWidget(levels, 6, 0, 1, 3);
+    side->addWidget(zoom, 7, 0, 1, 3);
+    side->setRowStretch(8, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(side);
+    lower->addWidget(picture1_, 1);
 
     auto* status = new QStatusBar;
     status->setSizeGripEnabled(false);
@@ -98,12 +236,21 @@ Form3::Form3(Project& p, Settings_Store& s)
 
     auto* v = new QVBoxLayout(this);
     v->setMenuBar(bar);
-    v->addLayout(row, 1);
+    v->addWidget(grid1_, 1);
+    v->addLayout(lower);
     v->addWidget(status);
-    resize(To_Pixels(8800), To_Pixels(8800 * 0.6));
+    // Never narrower than 8800 twips; always 8800 high; a wider window widens the drawing.
+    setMinimumWidth(To_Pixels(8800));
+    setFixedHeight(To_Pixels(8800));
+    resize(To_Pixels(8800), To_Pixels(8800));
 
-    // Every opening starts with the X direction.
+    // The direction last shown is saved back first; every opening then starts
+    // with the X direction.
+    const int last = p_.Mituke_Dir == 1 ? 1 : 0;
+    p_.Mituke_Dir = static_cast<Integer>(last);
+    list_ = Load_Mituke_List(p_, last);
     Chenge_XY_Click(0);
+    Set_Current(1, 1);
     Move_Twips(*this, Stored_Twips(s_, Settings_Title_App, Settings_Title_Section, "Mituke_Left", 1000),
                Stored_Twips(s_, Settings_Title_App, Settings_Title_Section, "Mituke_Top", 1000), 1000, 1000);
 }
@@ -125,34 +272,139 @@ void Form3::Show_Modal() {
 
 void Form3::Chenge_XY_Click(int index) {
     if (index < 0 || index > 1) throw Index_Error("direction out of range");
+    Store_Mituke_List(p_, p_.Mituke_Dir, list_);
     p_.Mituke_Dir = static_cast<Integer>(index);
-    Set_Mituke_Grid();
-    Calc_Mituke();
+    list_ = Load_Mituke_List(p_, index);
+    Refresh_List();
 }
 
-void Form3::Set_Mituke_Grid() {
-    const int d = p_.Mituke_Dir;
-    const int n = std::clamp<int>(p_.Mituke_N(d), 0, Rows);
-    for (int r = 1; r <= Rows; ++r) {
-        const std::vector<std::string> parts =
-            r <= n ? Split_Items(p_.Mituke_Row(d, r)) : std::vector<std::string>{};
-        for (int c = 1; c <= 7; ++c)
-            grid1_->item(r - 1, c - 1)->setText(static_cast<std::size_t>(c) <= parts.size() ? Q(parts[static_cast<std::size_t>(c - 1)]) : QString());
-        grid1_->item(r - 1, 7)->setText(r <= n ? Q(Mituke_Area_Text(p_.Mituke_Row(d, r))) : QString());
-    }
+void Form3::Refresh_List() {
+    Calc_Mituke();
+    Disp_Mituke();
+}
+
+void Form3::Show_Cells() {
+    filling_ = true;
+    for (int r = 1; r <= Mituke_Rows; ++r)
+        for (int c = 1; c <= Mituke_Cols; ++c) {
+            QTableWidgetItem* item = grid1_->item(r - 1, c - 1);
+            const QString t = Q(list_.cell(r, c));
+            if (item->text() != t) item->setText(t);
+        }
+    const QString t = Q(list_.cell(row_, col_));
+    if (text1_->text() != t) text1_->setText(t);
+    filling_ = false;
 }
 
 void Form3::Calc_Mituke() {
     const int d = p_.Mituke_Dir;
-    Calc_Mituke_Sum(p_, d);
-    panels_[0]->setText(d == 0 ? QStringLiteral("X方向") : QStringLiteral("Y方向"));
-    panels_[1]->setText(QStringLiteral("見付面積(1階)= ") + Q(Format_Pattern(Mituke_1F(p_, d), "#,##0.00")) +
-                        QStringLiteral(" ㎡"));
-    panels_[2]->setText(QStringLiteral("見付面積(2階)= ") + Q(Format_Pattern(Mituke_2F(p_, d), "#,##0.00")) +
-                        QStringLiteral(" ㎡"));
+    upper_rows_ = Calc_Mituke_List(p_, d, list_);
+    Show_Cells();
+    for (int k = 1; k <= 3; ++k) panels_[static_cast<std::size_t>(k - 1)]->setText(Q(Mituke_Panel(p_, d, k, upper_rows_)));
+}
+
+void Form3::Disp_Mituke() { picture1_->update(); }
+
+void Form3::Set_Current(int r, int c) {
+    r = std::clamp(r, 1, Mituke_Rows);
+    c = std::clamp(c, 1, Mituke_Cols);
+    grid1_->item(row_ - 1, col_ - 1)->setBackground(QBrush());
+    row_ = r, col_ = c;
+    grid1_->item(r - 1, c - 1)->setBackground(Highlight);
+    grid1_->setCurrentCell(r - 1, c - 1);
+    grid1_->scrollToItem(grid1_->item(r - 1, c - 1));
+    filling_ = true;
+    text1_->setText(Q(list_.cell(r, c)));
+    text1_->selectAll();
+    filling_ = false;
+}
+
+void Form3::Highlight_Row(int r) {
+    for (int c = 0; c < Mituke_Cols; ++c) grid1_->item(row_ - 1, c)->setBackground(QBrush());
+    if (r < 1 || r > Mituke_Rows) return;
+    row_ = r;
+    col_ = Mituke_Cols;
+    for (int c = 0; c < Mituke_Cols; ++c) grid1_->item(r - 1, c)->setBackground(Highlight);
+    grid1_->scrollToItem(grid1_->item(r - 1, 0));
+}
+
+void Form3::Text1_Change() {
+    if (filling_) return;
+    const std::string t = Clean_Cell(text1_->text().toStdString());
+    if (Q(t) != text1_->text()) {
+        // "," and line breaks would split the stored row: they never enter a cell.
+        filling_ = true;
+        text1_->setText(Q(t));
+        filling_ = false;
+    }
+    list_.cell(row_, col_) = t;
+    Refresh_List();
+}
+
+bool Form3::eventFilter(QObject* o, QEvent* e) {
+    if (o == text1_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        std::optional<Mituke_Key> k;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) k = Mituke_Key::Enter;
+        if (key == Qt::Key_Up) k = Mituke_Key::Up;
+        if (key == Qt::Key_Down) k = Mituke_Key::Down;
+        if (k) {
+            const Mituke_Cell_Pos at = Mituke_Key_Move({row_, col_}, *k);
+            Set_Current(at.row, at.col);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Form3::Command1_Click() {
+    if (Insert_Loses_Last(list_) &&
+        p_.Dialog->question("50行目のデータが失われます。挿入しますか？", Mituke_Title, false, Answer::No) != Answer::Yes)
+        return;
+    Insert_Mituke_Row(list_, row_);
+    Refresh_List();
+    Set_Current(row_, col_);
+}
+
+void Form3::Command2_Click() {
+    if (!list_.empty_row(row_) &&
+        p_.Dialog->question("この行を削除しますか？", Mituke_Title, false, Answer::No) != Answer::Yes)
+        return;
+    Delete_Mituke_Row(list_, row_);
+    Refresh_List();
+    Set_Current(row_, col_);
 }
 
 void Form3::Command3_Click() { Transfer_Mituke(p_, p_.Mituke_Dir); }
+
+void Form3::Command4_Click() {
+    const QString clip = QApplication::clipboard()->text();
+    if (option1_[0]->isChecked()) {
+        if (Insert_Loses_Last(list_) &&
+            p_.Dialog->question("50行目のデータが失われます。挿入しますか？", Mituke_Title, false, Answer::No) !=
+                Answer::Yes)
+            return;
+        Insert_Mituke_Row(list_, row_);
+    }
+    if (!clip.isEmpty()) Paste_Mituke_Row(list_, row_, clip.toStdString());
+    Refresh_List();
+    Set_Current(row_, col_);
+}
+
+void Form3::Command5_Click() { QApplication::clipboard()->setText(Q(Copy_Mituke_Row(list_, row_))); }
+
+void Form3::Command6_Click() {
+    Form4 f(*this);
+    f.exec();
+    Set_Current(row_, 1);
+}
+
+void Form3::Move_Click(int index) {
+    const int t = Move_Mituke_Row(list_, row_, index - 1);
+    Show_Cells();
+    Set_Current(t, col_);
+    Disp_Mituke();
+}
 
 void Form3::Store_Place() {
     s_.set(Settings_Title_App, Settings_Title_Section, "Mituke_Left", Plain_Single(static_cast<float>(Left_Twips(*this))));
@@ -160,6 +412,7 @@ void Form3::Store_Place() {
 }
 
 void Form3::done(int result) {
+    Store_Mituke_List(p_, p_.Mituke_Dir, list_);
     Store_Place();
     QDialog::done(result);
 }

@@ -151,6 +151,7 @@ TEST_F(Options, EditorButtonsShowTheirEditors) {
 
 TEST_F(Options, WindFacingAreaButtonTransfersTheTotalsIntoBothBoxesOfTheDirection) {
     Launch_Program();
+    p().Floor_Count = 2;  // storey-2 rows count only in a two-storey building
     p().Mituke_N(0) = 2;
     p().Mituke_Row(0, 1) = "1,9.1,2.7,9.1,0,0,0.65,";
     p().Mituke_Row(0, 2) = "2,9.1,1.35,0,4.55,0,3.5,";

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdlib>
 #include <QTableWidget>
 
 #include "ports/settings_store.h"
@@ -18,6 +25,7 @@ struct Wind_Window : ::testing::Test {
     std::unique_ptr<Project> p = test::New_Project(&hooks);
     Memory_Settings settings;
     void SetUp() override {
+        p->Floor_Count = 2;  // storey-2 rows count only in a two-storey building
         p->Mituke_N(0) = 3;
         p->Mituke_Row(0, 1) = "1,9.1,2.7,9.1,0,0,0.65,24.57";
         p->Mituke_Row(0, 2) = ",4,1,4,0,0,0,";  // no storey
@@ -80,4 +88,121 @@ TEST_F(Wind_Window, KeepsItsPlaceUnderTheProgramTitle) {
     EXPECT_EQ(settings.get(Settings_Title_App, Settings_Title_Section, "Mituke_Top", ""), "1350");
     Form3 again(*p, settings);
     EXPECT_EQ(again.pos(), QPoint(150, 90));
+}
+
+namespace {
+
+void Key(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
+
+TEST_F(Wind_Window, TypingEnterAndTheTotalsOfTheEditedList) {
+    p->Mituke_N(0) = 0;
+    Form3 f(*p, settings);
+    EXPECT_EQ(f.Panel(2), QStringLiteral("見付面積(1階)= 0.00 ㎡"));
+    f.Set_Current(1, 1);
+    for (const char* t : {"1", "3", "2.5", "3"}) {
+        f.Text1()->setText(QString::fromUtf8(t));
+        Key(f.Text1(), Qt::Key_Return);
+    }
+    EXPECT_EQ(f.Col(), 5);
+    EXPECT_EQ(Row(f, 1), Cells({"1", "3", "2.5", "3", "", "", "", "7.50"}));
+    f.Text1()->setText(QStringLiteral("1,5"));  // the separator never enters the cell
+    EXPECT_EQ(f.Text1()->text(), QStringLiteral("15"));
+    Key(f.Text1(), Qt::Key_Return);
+    Key(f.Text1(), Qt::Key_Return);
+    Key(f.Text1(), Qt::Key_Return);  // from column 7 to column 1 of row 2
+    EXPECT_EQ(f.Row(), 2);
+    EXPECT_EQ(f.Col(), 1);
+    for (const char* t : {"2", "4", "3", "0"}) {
+        f.Text1()->setText(QString::fromUtf8(t));
+        Key(f.Text1(), Qt::Key_Return);
+    }
+    EXPECT_EQ(Row(f, 2), Cells({"2", "4", "3", "0", "", "", "", "6.00"}));
+    EXPECT_EQ(f.Panel(2), QStringLiteral("見付面積(1階)= 13.50 ㎡"));
+    EXPECT_EQ(f.Panel(3), QStringLiteral("見付面積(2階)= 6.00 ㎡"));
+    Key(f.Text1(), Qt::Key_Up);
+    EXPECT_EQ(f.Row(), 1);
+    EXPECT_EQ(f.Text1()->text(), QStringLiteral("15"));
+    // Nothing is stored or marked while the window is open.
+    EXPECT_EQ(p->Mituke_N(0), 0);
+    EXPECT_EQ(p->Koushin_Flag, 0);
+    f.show();
+    f.close();
+    EXPECT_EQ(p->Mituke_N(0), 2);
+    EXPECT_EQ(p->Mituke_Row(0, 1), "1,3,2.5,3,15,,,7.50");
+}
+
+TEST_F(Wind_Window, PasteKeepsTheFirstLineAndTheTransferReachesTheMainWindowBoxes) {
+    Form3 f(*p, settings);
+    QApplication::clipboard()->setText(QStringLiteral("2,7,2,7,0,0,3.5\r\n1,9,9,9,9,9,9,9"));
+    f.Set_Current(2, 1);
+    f.Option1(1)->setChecked(true);  // "上書": the row's last cell keeps its text
+    f.Command4_Click();
+    EXPECT_EQ(Row(f, 2), Cells({"2", "7", "2", "7", "0", "0", "3.5", "14.00"}));
+    EXPECT_EQ(Row(f, 3), Cells({"2", "100", "20", "100", "0", "0", "3.5", "2,000.00"}));
+    f.Option1(0)->setChecked(true);  // "挿入": the rows below move down
+    f.Command4_Click();
+    EXPECT_EQ(Row(f, 2), Row(f, 3));
+    EXPECT_EQ(Row(f, 4), Cells({"2", "100", "20", "100", "0", "0", "3.5", "2,000.00"}));
+    f.Command5_Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2,7,2,7,0,0,3.5,14.00"));
+
+    hooks.answers = {Answer::Yes};
+    f.Command3()->click();
+    EXPECT_EQ(p->Gaiyou.MitukeMenseki(0), "2052.57");
+    EXPECT_EQ(p->Gaiyou.MitukeMenseki(2), "2028");
+    EXPECT_EQ(p->Koushin_Flag, 1);
+
+    // Delete asks for a filled row and keeps it on No.
+    hooks.answers = {Answer::No};
+    f.Command2_Click();
+    EXPECT_EQ(Row(f, 2)[7], QStringLiteral("14.00"));
+    EXPECT_EQ(hooks.questions.back(), "Tarvelo 2|この行を削除しますか？");
+}
+
+TEST_F(Wind_Window, InsertAsksBeforeRowFiftyIsLost) {
+    p->Mituke_N(0) = 50;
+    for (int r = 1; r <= 50; ++r) p->Mituke_Row(0, r) = "1," + std::to_string(r) + ",1,1";
+    Form3 f(*p, settings);
+    hooks.answers = {Answer::No, Answer::No};
+    f.Command1_Click();
+    QApplication::clipboard()->setText(QStringLiteral("2,8,8,8"));
+    f.Command4_Click();  // an inserting paste asks too
+    EXPECT_EQ(Row(f, 1)[1], QStringLiteral("1"));
+    EXPECT_EQ(Row(f, 50)[1], QStringLiteral("50"));
+    EXPECT_EQ(hooks.questions, (std::vector<std::string>(2, "Tarvelo 2|50行目のデータが失われます。挿入しますか？")));
+    hooks.answers = {Answer::Yes};
+    f.Command1_Click();
+    EXPECT_EQ(Row(f, 1)[1], QString());
+    EXPECT_EQ(Row(f, 50)[1], QStringLiteral("49"));
+    f.Move_Click(0);  // "▲" on row 1: nothing
+    EXPECT_EQ(f.Row(), 1);
+    f.Move_Click(2);
+    EXPECT_EQ(f.Row(), 2);
+    EXPECT_EQ(Row(f, 1)[1], QStringLiteral("1"));
+}
+
+TEST_F(Wind_Window, ReopensOnXWhateverWasShownAtClosing) {
+    {
+        Form3 f(*p, settings);
+        f.Chenge_XY(1)->trigger();
+        f.Set_Current(2, 2);
+        f.Text1()->setText(QStringLiteral("5"));
+        f.show();
+        f.close();
+    }
+    EXPECT_EQ(p->Mituke_Dir, 1);
+    EXPECT_EQ(p->Mituke_N(1), 2);
+    EXPECT_EQ(p->Mituke_Row(1, 2), ",5,,,,,,");
+    Form3 again(*p, settings);
+    EXPECT_EQ(p->Mituke_Dir, 0);
+    EXPECT_EQ(Row(again, 1), Cells({"1", "9.1", "2.7", "9.1", "0", "0", "0.65", "24.57"}));
+    if (const char* keep = std::getenv("TARVELO_KEEP_PNG")) {
+        again.show();
+        again.grab().save(QString::fromUtf8(keep));
+    }
 }
