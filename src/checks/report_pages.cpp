@@ -1,5 +1,8 @@
 #include "checks/report_pages.h"
 
+#include "checks/kabe_page.h"
+#include "checks/title_page.h"
+
 namespace tarvelo {
 
 const Report_Pages& Program_Report_Pages() {
@@ -7,7 +10,8 @@ const Report_Pages& Program_Report_Pages() {
     //     pages.Title = Draw_Title;   // checks/title_page.h
     static const Report_Pages pages = [] {
         Report_Pages r;
-        // Cover and summary, zone page:           r.Title, r.Kabe        (checks/)
+        r.Title = Draw_Title;
+        r.Kabe = Draw_Kabe;
         // Floor data, eccentricity, hardware:     r.Jyuusin, r.Hensin, r.Kanamono  (eccentricity/)
         // Plans, elevations, direct-below sheet:  r.Fusezu, r.Jikugumizu, r.Chokkaritu  (drawings/)
         // Wind-facing area sheet:                 r.Mitukemenseki  (wind/)

@@ -63,6 +63,11 @@ struct Page_Profile {
     // page breaks between them (printer); n draws only sheet n (preview).
     int Only_Sheet = 0;
     Table_Offsets Offsets;
+    // The check tables on the brace-check page: each table laid on white
+    // first, its corner diagonal in the thin colour, and "NG" in red.
+    bool Table_White_Fill = false;
+    bool Thin_Corner_Diagonal = false;
+    Rgb_Color Ng_Color = RGB(0, 0, 0);
 };
 
 // The printer page: paper text rule, dark-grey thin rules.

@@ -29,6 +29,9 @@ Page_Profile Bord_Profile() {
     pp.Offsets.Zone_Kabe_Heading = 1.0f;
     pp.Offsets.Hensin_Heading = 1.0f;
     pp.Offsets.Zone_Kabe_Min_Rows = 3;
+    pp.Table_White_Fill = true;
+    pp.Thin_Corner_Diagonal = true;
+    pp.Ng_Color = RGB(255, 0, 0);
     return pp;
 }
 
