@@ -31,6 +31,12 @@ void Verdict_Text(Surface& s, const Page_Profile& pp, const Project& p, bool ok,
     Table_Text(s, pp, ok ? "OK" : "NG", x, y, 3.2f, 5, 10, ok ? RGB(0, 0, 0) : pp.Ng_Color);
 }
 
+float Sheet_Bottom(const Surface& s) {
+    const double dpm = s.dots_per_mm();
+    if (!(dpm > 0)) return 1e9f;
+    return static_cast<float>(s.device_height_px() / dpm);
+}
+
 void Table_Ground(Surface& s, const Page_Profile& pp, float x1, float y1, float x2, float y2) {
     if (pp.Table_White_Fill) s.fill_box(x1, y1, x2, y2, RGB(255, 255, 255));
 }

@@ -45,6 +45,11 @@ inline Rgb_Color Corner_Diagonal_Color(const Page_Profile& pp) {
     return pp.Thin_Corner_Diagonal ? pp.Thin_Line_Color : pp.Main_Line_Color;
 }
 
+// The bottom of the sheet in mm from its top (the device's height on a
+// millimetre scale), and the top y of a table continued on a new sheet.
+float Sheet_Bottom(const Surface& s);
+inline constexpr float Continued_Table_Top = 15;
+
 // The storey count as the tables use it: 2 for two storeys, else 1.
 inline int Table_Floors(const Project& p) { return p.Floor_Count == 2 ? 2 : 1; }
 

@@ -5,6 +5,7 @@
 #include "base/attempt.h"
 #include "checks/check_table_text.h"
 #include "checks/span_kabe_table.h"
+#include "draw/report_text.h"
 
 namespace tarvelo {
 
@@ -106,12 +107,26 @@ Zone_Kabe_Rows Zone_Kabe_Row_Counts(const Project& p, const Page_Profile& pp, in
 }
 
 float Draw_Zone_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp, float T) {
-    Table_Text(s, pp, Kabe_Sum_Heading, 25, T - pp.Offsets.Zone_Kabe_Heading, 3.8f, 1, 10);
+    auto heading = [&](float top) {
+        Table_Text(s, pp, Kabe_Sum_Heading, 25, top - pp.Offsets.Zone_Kabe_Heading, 3.8f, 1, 10);
+    };
+    heading(T);
     float B = T;
+    bool first_on_sheet = true;
     for (int fl = Table_Floors(p) - 1; fl >= 0; --fl) {
-        Draw_Block(p, s, pp, fl, B);
         const Zone_Kabe_Rows rows = Zone_Kabe_Row_Counts(p, pp, fl);
-        B += 5.0f * static_cast<float>(rows.nX + rows.nY) + 27.5f;
+        const float height = 5.0f * static_cast<float>(rows.nX + rows.nY) + 25.0f;
+        // A block that would be cut at the bottom goes on the next sheet,
+        // under the heading again (a block taller than a sheet stays put).
+        if (pp.Sheet_Breaks && !first_on_sheet && B + height > Sheet_Bottom(s)) {
+            s.new_page();
+            Begin_Report_Page(s, pp);
+            B = Continued_Table_Top;
+            heading(B);
+        }
+        Draw_Block(p, s, pp, fl, B);
+        first_on_sheet = false;
+        B += height + 2.5f;
     }
     return B;
 }

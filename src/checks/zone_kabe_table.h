@@ -15,6 +15,8 @@ struct Zone_Kabe_Rows {
 Zone_Kabe_Rows Zone_Kabe_Row_Counts(const Project& p, const Page_Profile& pp, int fl);
 
 // Draws the table from top y T and returns the y 2.5 mm below its last block.
+// On paper a storey block that would run past the sheet's bottom starts a
+// new sheet, under the heading again, at Continued_Table_Top.
 float Draw_Zone_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp, float T);
 
 }  // namespace tarvelo

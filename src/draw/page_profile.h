@@ -68,6 +68,9 @@ struct Page_Profile {
     bool Table_White_Fill = false;
     bool Thin_Corner_Diagonal = false;
     Rgb_Color Ng_Color = RGB(0, 0, 0);
+    // A table block that would run past the bottom of the sheet goes on a
+    // new sheet (paper); a window page shows one sheet and never breaks.
+    bool Sheet_Breaks = true;
 };
 
 // The printer page: paper text rule, dark-grey thin rules.

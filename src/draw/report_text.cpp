@@ -16,6 +16,7 @@ Page_Profile Preview_Profile(int sheet) {
     pp.Only_Sheet = sheet;
     pp.Offsets.Kabe_Ryou_Heading = 1.5f;
     pp.Offsets.Zone_Kabe_Min_Rows = 3;
+    pp.Sheet_Breaks = false;
     return pp;
 }
 
@@ -32,6 +33,7 @@ Page_Profile Bord_Profile() {
     pp.Table_White_Fill = true;
     pp.Thin_Corner_Diagonal = true;
     pp.Ng_Color = RGB(255, 0, 0);
+    pp.Sheet_Breaks = false;
     return pp;
 }
 

@@ -377,3 +377,37 @@ TEST(Bord_Page, TablesAndTheEccentricitySlot) {
         EXPECT_EQ(hensin_top, at.Hensin);
     }
 }
+
+// A block that would run past the bottom of the sheet goes on the next one,
+// under the heading again; the window pages never break.
+TEST(Zone_Kabe_Table, ABlockPastTheSheetGoesOnTheNext) {
+    auto p = Project_With(2);
+    auto& r = p->Kabe_Ryou;
+    for (int fl : {0, 1}) {
+        r.Zone_Kabe_N(fl, 0) = 20;
+        for (int k = 0; k < 20; ++k)
+            r.Zone_Kabe_Code(fl, 0, k) = 1, r.Zone_Kabe_Len(fl, 0, k) = 91, r.Zone_Kabe_Count(fl, 0, k) = 1;
+    }
+    r.Zone_Kabe_Len(0, 0, 19) = 1820;  // the last row of 1F
+    // Each block 5 x 22 + 25 = 135 high: 2F from 58 to 193; 1F would end at 330.5.
+    Recording_Surface paper = Sheet();
+    EXPECT_EQ(Draw_Zone_Kabe_Table(*p, paper, Printer_Profile(), 58), 15 + 137.5f);
+    ASSERT_EQ(paper.of("new_page").size(), 1u);
+    const auto headings = Find_All(paper, Kabe_Sum_Heading);
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_NEAR(headings[1].top, 15 - 1.5f - 3, 1e-3);
+    EXPECT_AT(paper, "1階", 32 - 3.0625f, 15 + 5 - 3 + 1.75f);
+    EXPECT_AT(paper, "1,820.0", 66 - 10.5f, 15 + 12.5f + 95 - 3 + 1.5f);
+    // The opening blank starts the new sheet.
+    std::size_t page_at = 0;
+    for (std::size_t i = 0; i < paper.calls.size(); ++i)
+        if (paper.calls[i].kind == "new_page") page_at = i;
+    ASSERT_LT(page_at + 1, paper.calls.size());
+    EXPECT_EQ(paper.calls[page_at + 1].text, " ");
+
+    for (const Page_Profile& pp : {Preview_Profile(), Bord_Profile()}) {
+        Recording_Surface window = Sheet();
+        EXPECT_EQ(Draw_Zone_Kabe_Table(*p, window, pp, 58), 58 + 2 * 137.5f);
+        EXPECT_EQ(window.of("new_page").size(), 0u);
+    }
+}
