@@ -1,5 +1,6 @@
 #include "checks/check_table_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/attempt.h"
@@ -29,6 +30,14 @@ void Verdict_Text(Surface& s, const Page_Profile& pp, const Project& p, bool ok,
         return;
     }
     Table_Text(s, pp, ok ? "OK" : "NG", x, y, 3.2f, 5, 10, ok ? RGB(0, 0, 0) : pp.Ng_Color);
+}
+
+int Tally_Entries(const Project& p, int fl, int zone_or_dir, bool by_zone) {
+    int n = 0;
+    Attempt([&] {
+        n = by_zone ? p.Kabe_Ryou.Zone_Kabe_N(fl, zone_or_dir) : p.Kabe_Ryou.Span_Kabe_N(fl, zone_or_dir);
+    });
+    return std::clamp(n, 0, by_zone ? 31 : 41);
 }
 
 float Sheet_Bottom(const Surface& s) {

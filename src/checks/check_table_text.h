@@ -50,6 +50,10 @@ inline Rgb_Color Corner_Diagonal_Color(const Page_Profile& pp) {
 float Sheet_Bottom(const Surface& s);
 inline constexpr float Continued_Table_Top = 15;
 
+// The number of entries of a wall tally that a table shows: the stored count
+// held to 0 .. the tally's room (an index outside the result counts 0).
+int Tally_Entries(const Project& p, int fl, int zone_or_dir, bool by_zone);
+
 // The storey count as the tables use it: 2 for two storeys, else 1.
 inline int Table_Floors(const Project& p) { return p.Floor_Count == 2 ? 2 : 1; }
 

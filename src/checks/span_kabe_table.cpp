@@ -7,24 +7,13 @@
 
 namespace tarvelo {
 
-namespace {
-
-// Entries of a direction tally that the table can show (the tally's own limit).
-int Span_Entries(const Project& p, int fl, int d) {
-    int n = 0;
-    Attempt([&] { n = p.Kabe_Ryou.Span_Kabe_N(fl, d); });
-    return std::clamp(n, 0, 41);
-}
-
-}  // namespace
-
 float Draw_Span_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp, float T) {
     const Rgb_Color main = pp.Main_Line_Color, thin = pp.Thin_Line_Color;
     const auto& r = p.Kabe_Ryou;
     Table_Text(s, pp, Kabe_Sum_Heading, 25, T - 1.5f, 3.8f, 1, 10);
     for (int fl = 0; fl < Table_Floors(p); ++fl) {
         const float x0 = 25.0f + 84.0f * static_cast<float>(fl);
-        const int NX = Span_Entries(p, fl, 0), NY = Span_Entries(p, fl, 1);
+        const int NX = Tally_Entries(p, fl, 0, false), NY = Tally_Entries(p, fl, 1, false);
         const float nX = static_cast<float>(std::max(NX, 3)), nY = static_cast<float>(std::max(NY, 3));
         const float bot = T + 5.0f * (nX + nY + 3.0f);
 

@@ -11,11 +11,7 @@ namespace tarvelo {
 
 namespace {
 
-int Zone_Entries(const Project& p, int fl, int z) {
-    int n = 0;
-    Attempt([&] { n = p.Kabe_Ryou.Zone_Kabe_N(fl, z); });
-    return std::clamp(n, 0, 31);
-}
+int Zone_Entries(const Project& p, int fl, int z) { return Tally_Entries(p, fl, z, true); }
 
 void Draw_Block(const Project& p, Surface& s, const Page_Profile& pp, int fl, float B) {
     const Zone_Kabe_Rows rows = Zone_Kabe_Row_Counts(p, pp, fl);

@@ -21,11 +21,7 @@ using tarvelo::test::Recording_Surface;
 
 namespace {
 
-Recording_Surface Sheet() {
-    Recording_Surface s;
-    s.set_scale_mm();
-    return s;
-}
+Recording_Surface Sheet() { return test::Mm_Sheet(); }
 
 using Placed = Recording_Surface::Placed;
 
@@ -410,4 +406,18 @@ TEST(Zone_Kabe_Table, ABlockPastTheSheetGoesOnTheNext) {
         EXPECT_EQ(Draw_Zone_Kabe_Table(*p, window, pp, 58), 58 + 2 * 137.5f);
         EXPECT_EQ(window.of("new_page").size(), 0u);
     }
+}
+
+// Counts outside a tally's room (a damaged result) show what the tally holds.
+TEST(Zone_Kabe_Table, CountsBeyondTheTallyAreHeld) {
+    auto p = Project_With(1);
+    p->Kabe_Ryou.Zone_Kabe_N(0, 0) = 999;
+    p->Kabe_Ryou.Zone_Kabe_N(0, 2) = -4;
+    p->Kabe_Ryou.Span_Kabe_N(0, 0) = 999;
+    p->Kabe_Ryou.Span_Kabe_N(0, 1) = -4;
+    Recording_Surface s = Sheet();
+    // 31 X rows, 2 Y rows on the window page; 41 + 3 rows by direction.
+    EXPECT_EQ(Draw_Zone_Kabe_Table(*p, s, Bord_Profile(), 10), 10 + 5 * 33 + 27.5f);
+    Draw_Span_Kabe_Table(*p, s, Preview_Profile(), 10);
+    EXPECT_TRUE(Has_Line(s, "box", 25, 10, 95, 10 + 5 * (41 + 3 + 3), 0));
 }

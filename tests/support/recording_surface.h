@@ -132,4 +132,11 @@ private:
     double w_, h_, dpm_;
 };
 
+// An A4 portrait sheet on a millimetre scale, as the report pages draw on.
+inline Recording_Surface Mm_Sheet() {
+    Recording_Surface s;
+    s.set_scale_mm();
+    return s;
+}
+
 }  // namespace tarvelo::test
