@@ -1,5 +1,7 @@
 #include "checks/report_pages.h"
 
+#include "checks/kabe_page.h"
+#include "checks/title_page.h"
 #include "drawings/chokkaritu.h"
 #include "drawings/fusezu.h"
 #include "drawings/jikugumizu.h"
@@ -15,8 +17,8 @@ const Report_Pages& Program_Report_Pages() {
     //     pages.Title = Draw_Title;   // checks/title_page.h
     static const Report_Pages pages = [] {
         Report_Pages r;
-        // Cover and summary, zone page:           r.Title, r.Kabe        (checks/)
-        // Floor data, eccentricity, hardware:     r.Jyuusin, r.Hensin, r.Kanamono  (eccentricity/)
+        r.Title = Draw_Title;
+        r.Kabe = Draw_Kabe;
         r.Jyuusin = Draw_Jyuusin_Page;
         r.Hensin = Draw_Hensin_Page;
         r.Kanamono = Draw_Kanamono_Pages;

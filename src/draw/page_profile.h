@@ -52,8 +52,6 @@ struct Page_Profile {
     // Frame (outer boxes, main rules, diagonals) and thin-rule colours.
     Rgb_Color Main_Line_Color = RGB(0, 0, 0);
     Rgb_Color Thin_Line_Color = RGB(64, 64, 64);
-    // Colour of an "NG" verdict in the eccentricity table.
-    Rgb_Color Ng_Color = RGB(0, 0, 0);
     // Pen widths in device pixels: report pages start with Page_Line_Width;
     // the brace-foot mark draws with Mark_Line_Width, which stays in force.
     int Page_Line_Width = 1;
@@ -69,6 +67,15 @@ struct Page_Profile {
     // page breaks between them (printer); n draws only sheet n (preview).
     int Only_Sheet = 0;
     Table_Offsets Offsets;
+    // The check tables on the brace-check page: each table laid on white
+    // first, its corner diagonal in the thin colour, and "NG" (of every check
+    // table, the eccentricity table's too) in red.
+    bool Table_White_Fill = false;
+    bool Thin_Corner_Diagonal = false;
+    Rgb_Color Ng_Color = RGB(0, 0, 0);
+    // A table block that would run past the bottom of the sheet goes on a
+    // new sheet (paper); a window page shows one sheet and never breaks.
+    bool Sheet_Breaks = true;
 };
 
 // The printer page: paper text rule, dark-grey thin rules.

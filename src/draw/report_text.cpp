@@ -17,6 +17,7 @@ Page_Profile Preview_Profile(int sheet) {
     pp.Wall_Line_Width = 3;
     pp.Offsets.Kabe_Ryou_Heading = 1.5f;
     pp.Offsets.Zone_Kabe_Min_Rows = 3;
+    pp.Sheet_Breaks = false;
     return pp;
 }
 
@@ -31,8 +32,11 @@ Page_Profile Bord_Profile() {
     pp.Offsets.Hensin_Heading = 1.0f;
     pp.Offsets.Hensin_Top = 3.5f;
     pp.Offsets.Hensin_Left = 25.0f;
-    pp.Ng_Color = RGB(255, 0, 0);
     pp.Offsets.Zone_Kabe_Min_Rows = 3;
+    pp.Table_White_Fill = true;
+    pp.Thin_Corner_Diagonal = true;
+    pp.Ng_Color = RGB(255, 0, 0);
+    pp.Sheet_Breaks = false;
     return pp;
 }
 

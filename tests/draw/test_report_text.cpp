@@ -10,11 +10,7 @@ using tarvelo::test::Recording_Surface;
 
 namespace {
 
-Recording_Surface Sheet() {
-    Recording_Surface s;
-    s.set_scale_mm();
-    return s;
-}
+Recording_Surface Sheet() { return test::Mm_Sheet(); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // A surface that records every primitive with the state it was drawn with.
 // The device is an A4 portrait page at 10 dots per mm unless told otherwise.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,34 @@ public:
         return s;
     }
 
+    // A text as drawn: the cell top-left of its first character and its colour.
+    struct Placed {
+        float left = 0, top = 0;
+        Rgb_Color color = 0;
+    };
+    // Every place where `text` was drawn as one text: its characters one
+    // after another on one line, each at most a character step from the one
+    // before, and no such neighbour before or after it.
+    std::vector<Placed> find_all(const std::string& text) const {
+        auto next_char = [&](std::size_t a, std::size_t b) {
+            const Call& x = calls[a];
+            const Call& y = calls[b];
+            // At most the advance of this character at spacing 100: one cell
+            // height per CP932 byte (a half-width character takes one).
+            const float step = (x.text.size() == 1 ? 1.05f : 2.05f) * x.font_size * 0.3528f;
+            return x.kind == "text" && y.kind == "text" && x.y1 == y.y1 && y.x1 > x.x1 && y.x1 - x.x1 <= step;
+        };
+        std::vector<Placed> r;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].kind != "text" || (i > 0 && next_char(i - 1, i))) continue;
+            std::string joined = calls[i].text;
+            std::size_t j = i;
+            while (j + 1 < calls.size() && next_char(j, j + 1)) joined += calls[++j].text;
+            if (joined == text) r.push_back({calls[i].x1, calls[i].y1, calls[i].color});
+        }
+        return r;
+    }
+
 protected:
     Call base(const char* kind) const {
         Call c;
@@ -102,5 +131,12 @@ protected:
 private:
     double w_, h_, dpm_;
 };
+
+// An A4 portrait sheet on a millimetre scale, as the report pages draw on.
+inline Recording_Surface Mm_Sheet() {
+    Recording_Surface s;
+    s.set_scale_mm();
+    return s;
+}
 
 }  // namespace tarvelo::test

@@ -6,6 +6,8 @@
 #include <QStatusBar>
 #include <cmath>
 
+#include "checks/bord_page.h"
+#include "draw/report_text.h"
 #include "platform/painter_surface.h"
 #include "platform/window_geometry.h"
 
@@ -40,6 +42,7 @@ S_Disp::S_Disp(Project& p, Settings_Store& s)
     scroll_->setTracking(false);  // the page moves when the thumb is let go
     status_ = new QStatusBar(this);
     status_->setSizeGripEnabled(false);
+    draw_page = [this](Surface& surface) { Draw_Bord_Page(p_, surface, Bord_Profile()); };
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { bord_->move(0, -v); });
 
     // Geometry at load, in twips.
@@ -73,17 +76,15 @@ void S_Disp::Bord_Resize() {
     page_ = QImage(bord_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     {
         Painter_Surface surface(&page_);
-        const QColor back = palette().color(QPalette::Base);
-        surface.back_color = RGB(back.red(), back.green(), back.blue());
-        const QColor fore = palette().color(QPalette::Text);
-        surface.fore_color = RGB(fore.red(), fore.green(), fore.blue());
+        // The page is paper: white with black ink, whatever the desktop's colours.
+        surface.back_color = RGB(255, 255, 255);
+        surface.fore_color = RGB(0, 0, 0);
         surface.set_scale(0, 0, 198, 285);
         surface.font_name = "ＭＳ ゴシック";
         surface.clear();
         surface.draw_width = 1;
         if (draw_page) draw_page(surface);
     }
-    page_scaled_ = true;
     ++draws_;
     bord_->update();
 }
@@ -101,8 +102,9 @@ void S_Disp::Form_Resize() {
     status_->setGeometry(0, inner_h - status_h, inner_w, status_h);
     const int scroll_w = scroll_->sizeHint().width();
     scroll_->setGeometry(inner_w - scroll_w - To_Pixels(120), 0, scroll_w, std::max(1, inner_h - status_h));
-    // The range follows the page's scale, not the page surface's real height.
-    double m = (page_scaled_ ? 285.0 : 0.0) * 75 - To_Twips(inner_h);
+    // The range follows the page's real height, so that its bottom can be
+    // scrolled above the status strip at any width of the window.
+    double m = static_cast<double>(To_Twips(bord_->height())) - To_Twips(std::max(0, inner_h - status_h));
     if (m < 10) m = 10;
     const int maximum = static_cast<int>(std::lround(m / 15));
     scroll_->setMaximum(maximum);

@@ -20,13 +20,13 @@ public:
     // Loads the window hidden, with its stored geometry.
     S_Disp(Project& p, Settings_Store& s);
 
-    // Clears the page, scales it to (0, 0)-(198, 285) mm with the font
-    // "ＭＳ ゴシック" and draws the check tables. Computes nothing.
+    // Clears the page to white, scales it to (0, 0)-(198, 285) mm with the
+    // font "ＭＳ ゴシック" and draws the check tables. Computes nothing.
     void Bord_Resize();
     // Stores the window's and the page's geometry unless minimised.
     void Unload();
 
-    // Draws the check tables on the prepared page; set by the check tables.
+    // Draws the check tables on the prepared page (Draw_Bord_Page unless replaced).
     std::function<void(Surface&)> draw_page;
 
     const QImage& page() const { return page_; }
@@ -46,7 +46,6 @@ private:
     QScrollBar* scroll_;
     QStatusBar* status_;
     QImage page_;
-    bool page_scaled_ = false;
     int draws_ = 0;
 };
 

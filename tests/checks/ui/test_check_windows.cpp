@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "checks/ui/print_menu.h"
 #include "checks/ui/print_pv.h"
 #include "checks/ui/s_disp.h"
 #include "model/init_data.h"
+#include "model/overview.h"
 #include "platform/window_geometry.h"
 #include "platform/window_slot.h"
 #include "support/recording_printer.h"
@@ -179,4 +182,70 @@ TEST(S_Disp_Window, StoredSizesBeyondTheScreensAreHeldToThem) {
     EXPECT_LE(w.width(), screen.width());
     EXPECT_LE(w.height(), screen.height());
     EXPECT_LE(w.bord()->height(), std::lround(screen.width() * 1.42));
+}
+
+namespace {
+
+struct Bord_Notices : Change_Notices {
+    S_Disp* w = nullptr;
+    void results_changed() override { w->Bord_Resize(); }
+};
+
+// Pixels of clearly red ink (glyph edges are smoothed into the white).
+int Red_Pixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 120 && c.blue() < 120) ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+// The page on white, "NG" in red, redrawn after each edit while the real-time
+// check is on, and its bottom reachable at a wide window.
+TEST(S_Disp_Window, ChecksInRedFollowEditsAndScrollToTheBottom) {
+    auto p = Make_Project();
+    Memory_Settings s;
+    Init_Data(*p, s);
+    p->Floor_Count = 1;
+    S_Disp w(*p, s);
+    Bord_Notices notices;
+    notices.w = &w;
+    p->Notify = &notices;
+    w.resize(700, 500);
+    w.show();
+    w.Bord_Resize();
+    // An edit recalculates and redraws: without 1/4 zones the run stops, and
+    // the page says so in red instead of judging.
+    p->Ctl.Rt_Chk = true;
+    const int before = w.draws();
+    Set_Overview_Text(*p, Overview_Box::YukaMenseki, 0, "50");
+    EXPECT_EQ(w.draws(), before + 1);
+    EXPECT_FALSE(p->Kabe_Ryou.Calc_Complete);
+    EXPECT_GT(Red_Pixels(w.page()), 20);
+
+    // A complete run that every check passes: white page, no red.
+    auto& r = p->Kabe_Ryou;
+    r.Calc_Complete = true;
+    r.Heki_Ritu_Hi(0, 0) = r.Heki_Ritu_Hi(0, 1) = 1;
+    w.Bord_Resize();
+    EXPECT_EQ(w.page().pixelColor(2, 2), QColor(255, 255, 255));
+    EXPECT_EQ(Red_Pixels(w.page()), 0);
+    // A requirement that no wall meets: "NG" in red.
+    r.Hituyo_Kabe_Jisin(0) = 900;
+    w.Bord_Resize();
+    EXPECT_GT(Red_Pixels(w.page()), 20);
+    w.page().save(QStringLiteral("s_disp_page.png"));
+
+    // Scrolled to the end, the page's bottom edge meets the status strip.
+    auto* scroll = w.findChild<QScrollBar*>();
+    auto* status = w.findChild<QStatusBar*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(status, nullptr);
+    scroll->setValue(scroll->maximum());
+    const int page_bottom = w.bord()->y() + w.bord()->height();
+    EXPECT_NEAR(page_bottom, status->y(), 2);
 }

@@ -9,6 +9,7 @@
 
 #include "checks/print_run.h"
 #include "draw/report_text.h"
+#include "support/recording_surface.h"
 #include "platform/qt_printer.h"
 #include "support/new_project.h"
 #include "support/command_output.h"
@@ -140,4 +141,50 @@ TEST(PdfPrint, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Failed);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].find(std::string(Program_Title) + "|印刷できませんでした。\n"), 0u) << ui.messages[0];
+}
+
+// The real cover page through the run: its texts land where the recording
+// surface places them, 5 mm printable margin added.
+TEST(PdfPrint, CoverPageLandsWhereItIsLaidOut) {
+    test::Temp_Dir dir;
+    const std::string pdf = dir.file("cover.pdf");
+    test::Scripted_Ui ui;
+    auto p = test::New_Project(&ui);
+    p->Gaiku_N(0) = 4;
+    p->Gaiku_N(1) = 4;
+    p->Floor_Count = 2;
+    p->Gaiyou.Title = "山田邸";
+    p->Kabe_Ryou.Calc_Complete = true;
+    p->Kabe_Ryou.Hituyo_Kabe_Jisin(0) = 900;
+    p->Kabe_Ryou.Sonzai_Kabe(0, 0) = 1234;
+    p->Gaiyou.MitukeMenseki(3) = "7.77";  // once on the page
+    p->Print.Check1(Box_Title) = true;
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    ui.paths.push_back(pdf);
+    ASSERT_EQ(Print_Run(*p, printer), Print_Outcome::Printed);
+    if (const char* keep = std::getenv("TARVELO_KEEP_COVER_PDF"))
+        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+
+    test::Recording_Surface laid_out;
+    laid_out.set_scale_mm();
+    Program_Report_Pages().Title(*p, laid_out, Printer_Profile());
+
+    std::vector<std::pair<double, double>> sizes;
+    const auto words = Words(pdf, sizes);
+    ASSERT_EQ(sizes.size(), 1u);
+    // Words as the PDF splits them, and the texts they start.
+    const std::pair<const char*, const char*> checked[] = {
+        {"木", "木造構造計算書"}, {"工", "工 事 名  山田邸"}, {"設計概要", "設計概要"}, {"算定式", "算定式"},
+        {"計算方法は、Ｎ値法による", "計算方法は、Ｎ値法による"}, {"判", "判定"}, {"見付面積", "見付面積"},
+        {"地震時における必要壁量", "地震時における必要壁量"}, {"7.77", "7.77"}, {"by", "by Tarvelo ver. 2.2.4"}};
+    for (const auto& [word, text] : checked) {
+        SCOPED_TRACE(word);
+        auto it = words.find(word);
+        ASSERT_NE(it, words.end());
+        const auto at = laid_out.find_all(text);
+        ASSERT_FALSE(at.empty());
+        EXPECT_NEAR(it->second.x_mm, at.back().left + 5, 0.5);
+        EXPECT_NEAR(it->second.y_mm, at.back().top + 5, 0.5);
+    }
 }

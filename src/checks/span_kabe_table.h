@@ -1,0 +1,17 @@
+#pragma once
+// The existing walls by direction: each storey's direction tallies with the
+// wall amount of each entry and the storey's existing quantity under them.
+
+#include "draw/page_profile.h"
+#include "draw/surface.h"
+#include "model/project.h"
+
+namespace tarvelo {
+
+inline const char* const Kabe_Sum_Heading = "◆ 存在壁量の算定 ＝ ∑(壁倍率 x 長さcm x 個所数) cm";
+
+// Draws the table from top y T (one block per storey, side by side) and
+// returns T: nothing follows it on the page.
+float Draw_Span_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp, float T);
+
+}  // namespace tarvelo

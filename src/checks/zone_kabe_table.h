@@ -1,0 +1,22 @@
+#pragma once
+// The existing walls by 1/4 zone: each zone's tally, the zone's existing
+// quantity and each direction's total, one block per storey (upper first).
+
+#include "draw/page_profile.h"
+#include "draw/surface.h"
+#include "model/project.h"
+
+namespace tarvelo {
+
+// Rows of the X and the Y part of storey fl's block on this surface.
+struct Zone_Kabe_Rows {
+    int nX = 0, nY = 0;
+};
+Zone_Kabe_Rows Zone_Kabe_Row_Counts(const Project& p, const Page_Profile& pp, int fl);
+
+// Draws the table from top y T and returns the y 2.5 mm below its last block.
+// On paper a storey block that would run past the sheet's bottom starts a
+// new sheet, under the heading again, at Continued_Table_Top.
+float Draw_Zone_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp, float T);
+
+}  // namespace tarvelo
