@@ -240,10 +240,4 @@ std::string Str_Value(float value) {
     return t[0] == '-' ? t : " " + t;
 }
 
-std::string Text_Value(float value) {
-    std::string t = Str_Value(value);
-    if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-    return t;
-}
-
 }  // namespace tarvelo

@@ -52,8 +52,5 @@ std::string Format_Pattern_Double(double value, std::string_view pattern);
 // negative number has its sign ("910" gives " 910", -2.5 gives "-2.5").
 // Infinity and NaN give "".
 std::string Str_Value(float value);
-// A Single joined to a text: the same shortest text without the blank in
-// front of a positive number (9.94 gives "9.94").
-std::string Text_Value(float value);
 
 }  // namespace tarvelo

@@ -10,11 +10,7 @@ namespace tarvelo {
 
 void Plan_Editor::Offer_Zone_Areas(Single a) {
     Project& p = p_;
-    const bool floor_area =
-        p.Dialog->question(Floor_Area_Offer(a), Zone_Offer_Title, false, Answer::Yes) == Answer::Yes;
-    const bool zone_areas = p.Dialog->question(Zone_Area_Offer, Zone_Offer_Title, false, Answer::Yes) == Answer::Yes;
-    if (!Attempt([&] { Transfer_Zone_Areas(p, p.Cur_Floor, a, floor_area, zone_areas); }))
-        p.Dialog->message(Zone_Trace_Failed, Program_Title);
+    if (!Attempt([&] { tarvelo::Offer_Zone_Areas(p, p.Cur_Floor, a); })) p.Dialog->message(Zone_Trace_Failed, Program_Title);
 }
 
 void Plan_Editor::G_Inp_Auto_Click() {

@@ -127,4 +127,11 @@ void Transfer_Zone_Areas(Project& p, int fl, Single a, bool floor_area, bool zon
         Set_Overview_Text(p, Overview_Box::ZoonMenkeki, fl * 4 + z, Shown_Single(Calc_Zone_Menseki(p, fl, z)));
 }
 
+void Offer_Zone_Areas(Project& p, int fl, Single a) {
+    if (p.Dialog->question(Floor_Area_Offer(a), Zone_Offer_Title, false, Answer::Yes) == Answer::Yes)
+        Transfer_Zone_Areas(p, fl, a, true, false);
+    if (p.Dialog->question(Zone_Area_Offer, Zone_Offer_Title, false, Answer::Yes) == Answer::Yes)
+        Transfer_Zone_Areas(p, fl, a, false, true);
+}
+
 }  // namespace tarvelo

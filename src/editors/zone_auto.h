@@ -52,5 +52,9 @@ inline const char* const Zone_Area_Offer = "1/4ゾーンの面積を転送しま
 // Writes the answers accepted into the overview boxes of storey fl: the floor
 // area a, and the areas of the four 1/4 zones of its zone.
 void Transfer_Zone_Areas(Project& p, int fl, Single a, bool floor_area, bool zone_areas);
+// The two offers in turn, each answered Yes transferred at once: the floor
+// area a of storey fl, then the storey's four 1/4-zone areas. Shared by the
+// outer zone drawn by hand, the automatic trace and the area recalculation.
+void Offer_Zone_Areas(Project& p, int fl, Single a);
 
 }  // namespace tarvelo

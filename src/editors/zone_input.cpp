@@ -6,6 +6,7 @@
 
 #include "calc/geometry.h"
 #include "calc/kabe_ryou.h"
+#include "editors/zone_auto.h"
 #include "model/overview.h"
 #include "model/status_panels.h"
 #include "model/undo_ring.h"
@@ -13,8 +14,6 @@
 namespace tarvelo {
 
 namespace {
-
-const char* const Title_Gaiku = "外区登録";
 
 struct Vertex {
     Integer x = 0, y = 0;  // grid-line indexes
@@ -91,14 +90,7 @@ bool Close_Zone(Project& p, int fl) {
     Save_Undo(p, 1);
     const Single area = Normalize_Gaiku(p, fl);
 
-    if (p.Dialog->question("床面積は" + Text_Value(area) + "です\r\n転送しますか", Title_Gaiku, false, Answer::Yes) ==
-        Answer::Yes)
-        Set_Overview_Text(p, Overview_Box::YukaMenseki, fl, Text_Value(area));
-    if (p.Dialog->question("1/4ゾーンの面積を転送しますか", Title_Gaiku, false, Answer::Yes) == Answer::Yes) {
-        Calc_Zone_Lines(p, fl);
-        for (int z = 0; z < 4; ++z)
-            Set_Overview_Text(p, Overview_Box::ZoonMenkeki, fl * 4 + z, Text_Value(Calc_Zone_Menseki(p, fl, z)));
-    }
+    Offer_Zone_Areas(p, fl, area);
     // Set directly: the palettes and the hover marks stay as they are.
     p.Edit.Edit_Mode = -1;
     Set_Screen_Status(p, 2, "未選択");

@@ -92,9 +92,3 @@ TEST(Numbers, ValuesThatAreNoNumberShowNothing) {
     // The largest Singles are cut without leaving the range.
     EXPECT_EQ(Format_Value(std::numeric_limits<float>::max(), 0, 0), Format_Pattern(std::numeric_limits<float>::max(), "#,###"));
 }
-
-TEST(Numbers, TextValueIsTheShortestTextWithoutTheLeadingBlank) {
-    const std::pair<float, const char*> cases[] = {{9.94f, "9.94"}, {66.25f, "66.25"}, {0.0f, "0"},
-                                                   {-2.5f, "-2.5"}, {910.0f, "910"},    {13.25f, "13.25"}};
-    for (auto [v, text] : cases) EXPECT_EQ(Text_Value(v), text) << v;
-}

@@ -88,3 +88,9 @@ TEST(File_Items, DecodingStopsAtTheFirstBadLine) {
     EXPECT_EQ(first.bad_line, 0);
     EXPECT_EQ(first.lines, (std::vector<std::string>{"a", "b"}));
 }
+
+TEST(File_Items, AShownSingleIsItsShortestText) {
+    const std::pair<float, const char*> cases[] = {{9.94f, "9.94"}, {66.25f, "66.25"}, {0.0f, "0"},
+                                                   {-2.5f, "-2.5"}, {910.0f, "910"},    {13.25f, "13.25"}};
+    for (auto [v, text] : cases) EXPECT_EQ(Shown_Single(v), text) << v;
+}
