@@ -232,37 +232,50 @@ std::string System_Reason(int e) {
     }
 }
 
-std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes, std::string& error) {
+Read_Only_File::Read_Only_File(const std::string& path) {
     // Opened without waiting: opening a named pipe would otherwise block
     // until someone writes to it.
-    Fd fd(Open_Retrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.ok()) {
-        error = System_Reason(errno);
-        return std::nullopt;
+    const int fd = Open_Retrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error_ = System_Reason(errno);
+        return;
     }
+    fd_ = fd;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        error = System_Reason(errno);
+    if (::fstat(fd_, &st) != 0) {
+        error_ = System_Reason(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        outcome_ = Outcome::Not_Regular;
+        error_ = S_ISDIR(st.st_mode) ? System_Reason(EISDIR) : Not_A_Regular_File;
+    } else {
+        outcome_ = Outcome::Opened;
+        size_ = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+        return;
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+Read_Only_File::~Read_Only_File() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes, std::string& error) {
+    const Read_Only_File file(path);
+    if (file.outcome() != Read_Only_File::Outcome::Opened) {
+        error = file.error();
         return std::nullopt;
     }
-    if (S_ISDIR(st.st_mode)) {
-        error = System_Reason(EISDIR);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = Not_A_Regular_File;
-        return std::nullopt;
-    }
-    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+    if (file.size() > max_bytes) {
         error = System_Reason(EFBIG);
         return std::nullopt;
     }
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
     // Read to the end, also when the file grew since fstat, but never past
     // the limit.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
     std::size_t have = 0;
     for (;;) {
         if (have == bytes.size()) {
@@ -274,7 +287,7 @@ std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t 
             const std::size_t cap = max_bytes < bytes.max_size() ? max_bytes + 1 : max_bytes;
             bytes.resize(std::min(cap, std::max<std::size_t>(bytes.size() * 2, bytes.size() + 4096)));
         }
-        const ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+        const ssize_t n = ::read(file.fd(), bytes.data() + have, bytes.size() - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = System_Reason(errno);

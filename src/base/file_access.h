@@ -13,6 +13,7 @@
 // Every failure comes back as a reason in Japanese.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,30 @@ std::string System_Reason(int error_number);
 // The reason given for a path that names neither a regular file nor a folder
 // (a named pipe, a device, a socket).
 inline const char* const Not_A_Regular_File = "通常のファイルではありません";
+
+// A file opened for reading: opened without waiting, kept only when it is a
+// regular file, then read with ordinary blocking reads.
+class Read_Only_File {
+public:
+    enum class Outcome { Opened, Not_Opened, Not_Regular };
+    explicit Read_Only_File(const std::string& path);
+    ~Read_Only_File();
+    Read_Only_File(const Read_Only_File&) = delete;
+    Read_Only_File& operator=(const Read_Only_File&) = delete;
+
+    Outcome outcome() const { return outcome_; }
+    // Why it was not opened (Not_Opened: the system's reason; Not_Regular:
+    // a folder named as one, anything else Not_A_Regular_File).
+    const std::string& error() const { return error_; }
+    int fd() const { return fd_; }
+    std::uint64_t size() const { return size_; }
+
+private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    Outcome outcome_ = Outcome::Not_Opened;
+    std::string error_;
+};
 
 // Reads a whole file as bytes, refusing a file larger than max_bytes, a
 // folder and anything else that is no regular file. nullopt with a reason

@@ -1,13 +1,12 @@
 #include "files/background_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "base/file_access.h"
 #include "files/background_build.h"
 
 namespace tarvelo {
@@ -91,35 +90,22 @@ bool Is_Jwc_Path(std::string_view path) {
 
 namespace {
 
-// A file opened for reading. Opening never waits (a pipe or a device is
-// refused after the open, before any read), and only a regular file is read.
+// A file read front to back: only a regular file, opened without waiting.
 class File_Source : public Byte_Source {
 public:
-    enum class Open { Ok, Missing, Not_Regular };
-
-    Open open(const std::string& path) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (fd_ < 0) return Open::Missing;
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return Open::Not_Regular;
-        size_ = static_cast<std::uint64_t>(st.st_size);
-        return Open::Ok;
-    }
-    ~File_Source() override {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    std::uint64_t size() const override { return size_; }
+    explicit File_Source(const std::string& path) : file_(path) {}
+    const Read_Only_File& file() const { return file_; }
+    std::uint64_t size() const override { return file_.size(); }
     std::ptrdiff_t read(char* buf, std::size_t n) override {
         for (;;) {
-            const ssize_t got = ::read(fd_, buf, n);
+            const ssize_t got = ::read(file_.fd(), buf, n);
             if (got < 0 && errno == EINTR) continue;
             return got;
         }
     }
 
 private:
-    int fd_ = -1;
-    std::uint64_t size_ = 0;
+    Read_Only_File file_;
 };
 
 }  // namespace
@@ -130,18 +116,18 @@ Background_Load Load_Haikeizu(Project& p, int fl, std::string path) {
     const std::string storey = std::to_string(fl + 1);
     const std::string unreadable = storey + "階 背景図ファイルを読み込めませんでした。\n" + path + "\n";
 
-    File_Source file;
-    switch (file.open(path)) {
-    case File_Source::Open::Missing:
+    File_Source file(path);
+    switch (file.file().outcome()) {
+    case Read_Only_File::Outcome::Not_Opened:
         h.Haikei_Line_Count = 0;
         h.Haikei_Arc_Count = 0;
         h.Haikei_File.clear();
         p.Dialog->message(storey + "階 背景図ファイルが見つかりません。", Program_Title);
         return Background_Load::Not_Opened;
-    case File_Source::Open::Not_Regular:
+    case Read_Only_File::Outcome::Not_Regular:
         p.Dialog->message(unreadable + "通常のファイルではありません。", Program_Title);
         return Background_Load::Refused;
-    case File_Source::Open::Ok:
+    case Read_Only_File::Outcome::Opened:
         break;
     }
 
