@@ -42,12 +42,23 @@ void Init_Cad(Cad_Buffer& b) {
     b.Dropped_Mojis = 0;
 }
 
-bool Set_Line(Cad_Buffer& b, std::uint8_t r, std::uint8_t P, std::uint8_t s, float X1, float Y1, float X2, float Y2) {
-    const int n = b.Cad_Line_Count;
-    if (n > Cad_Buffer::Max_Line) {
-        ++b.Dropped_Lines;
-        return false;
+namespace {
+
+// The index the next element of a table goes to, or -1 when the table is
+// full; a refused element is counted as dropped.
+int Next_Slot(std::int16_t count, int max_index, long& dropped) {
+    if (count > max_index) {
+        ++dropped;
+        return -1;
     }
+    return count;
+}
+
+}  // namespace
+
+bool Set_Line(Cad_Buffer& b, std::uint8_t r, std::uint8_t P, std::uint8_t s, float X1, float Y1, float X2, float Y2) {
+    const int n = Next_Slot(b.Cad_Line_Count, Cad_Buffer::Max_Line, b.Dropped_Lines);
+    if (n < 0) return false;
     b.Cad_Line_Layer(n) = r;
     b.Cad_Line_Pen(n) = P;
     b.Cad_Line_Style(n) = s;
@@ -99,11 +110,8 @@ bool Set_Hach(Cad_Buffer& b, std::uint8_t r, std::uint8_t P, std::uint8_t s, flo
 
 bool Set_Arc(Cad_Buffer& b, std::uint8_t r, std::uint8_t P, std::uint8_t s, float X, float Y, float Ra, float rad1,
              float rad2) {
-    const int n = b.Cad_Arc_Count;
-    if (n > Cad_Buffer::Max_Arc) {
-        ++b.Dropped_Arcs;
-        return false;
-    }
+    const int n = Next_Slot(b.Cad_Arc_Count, Cad_Buffer::Max_Arc, b.Dropped_Arcs);
+    if (n < 0) return false;
     b.Cad_Arc_Layer(n) = r;
     b.Cad_Arc_Pen(n) = P;
     b.Cad_Arc_Style(n) = s;
@@ -118,11 +126,8 @@ bool Set_Arc(Cad_Buffer& b, std::uint8_t r, std::uint8_t P, std::uint8_t s, floa
 
 bool Set_Text(Cad_Buffer& b, std::uint8_t r, std::uint8_t P, float X, float Y, float Si, float Sc,
               const std::string& Te, float Ra, std::uint8_t Po, std::int16_t Pi) {
-    const int n = b.Cad_Moji_Count;
-    if (n > Cad_Buffer::Max_Moji) {
-        ++b.Dropped_Mojis;
-        return false;
-    }
+    const int n = Next_Slot(b.Cad_Moji_Count, Cad_Buffer::Max_Moji, b.Dropped_Mojis);
+    if (n < 0) return false;
     b.Cad_Moji_Layer(n) = r;
     b.Cad_Moji_Pen(n) = P;
     b.Cad_Moji_X(n) = X;
