@@ -22,6 +22,8 @@ float Jw_Scale(const std::optional<std::string>& answer) {
     return static_cast<float>(v);
 }
 
+std::int16_t Jw_Cad_Scale(float scale) { return To_Integer_Or(static_cast<double>(scale), 5); }
+
 float Jw_Export_Start(Project& p, Cad_Buffer& buffer) {
     Init_Cad(buffer);
     Calc_Kabe_Ryou(p, 0);

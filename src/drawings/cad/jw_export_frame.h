@@ -3,6 +3,7 @@
 // buffer is emptied, the wall quantity runs with its message on, and the
 // scale of the drawing is asked.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,10 @@ inline constexpr float Jw_Scale_Max = 500.0f;
 // starts with, clamped to 5..500; a cancel, an empty text or a text that is
 // no number gives 5.
 float Jw_Scale(const std::optional<std::string>& answer);
+
+// The whole scale written into the file: the scale denominator rounded, a
+// half to the even neighbour (150.5 gives 150, 151.5 gives 152).
+std::int16_t Jw_Cad_Scale(float scale);
 
 // Empties the buffer, runs the wall quantity with its message on (the export
 // goes on whatever it finds) and asks for the scale.

@@ -73,3 +73,9 @@ TEST_F(Export_Frame, BothExportsEndWithANoteGivingTheScale) {
         EXPECT_EQ(hooks.messages[1], note);
     }
 }
+
+TEST(Jw_Scale, TheFileGetsTheScaleRoundedHalfToEven) {
+    const std::pair<float, int> cases[] = {{5.0f, 5}, {12.5f, 12}, {150.5f, 150}, {151.5f, 152}, {100.4f, 100},
+                                           {499.5f, 500}, {500.0f, 500}};
+    for (const auto& [scale, whole] : cases) EXPECT_EQ(Jw_Cad_Scale(scale), whole) << scale;
+}
