@@ -234,6 +234,63 @@ TEST(Span_Kabe_Table, EntriesAmountsAndTotals) {
     EXPECT_EQ(Find_All(s, "存在壁量").size(), 4u);
 }
 
+// On paper a table past the sheet's bottom breaks both storey blocks at the
+// same row and goes on under its heading and heads on the next sheet; the
+// window pages never break.
+TEST(Span_Kabe_Table, RowsPastTheSheetGoOnTheNext) {
+    auto p = Project_With(2);
+    auto& r = p->Kabe_Ryou;
+    p->Kabe_Bairitu(1) = 1.0f;
+    r.Span_Kabe_N(0, 0) = 41;  // lengths 100.0 .. 140.0
+    for (int k = 0; k < 41; ++k)
+        r.Span_Kabe_Code(0, 0, k) = 1, r.Span_Kabe_Len(0, 0, k) = 100.0f + k, r.Span_Kabe_Count(0, 0, k) = 1;
+    r.Span_Kabe_N(0, 1) = 5;  // lengths 200.0 .. 204.0
+    for (int k = 0; k < 5; ++k)
+        r.Span_Kabe_Code(0, 1, k) = 1, r.Span_Kabe_Len(0, 1, k) = 200.0f + k, r.Span_Kabe_Count(0, 1, k) = 1;
+    r.Sonzai_Kabe(0, 0) = 4321, r.Sonzai_Kabe(0, 1) = 8765;
+    const float T = 155.5f;
+    // 1F: 49 rows, 245 high; 28 rows (head + 27 entries) fit above 297.
+    Recording_Surface paper = Sheet();
+    EXPECT_EQ(Draw_Span_Kabe_Table(*p, paper, Printer_Profile(), T), 15.0f);
+    ASSERT_EQ(paper.of("new_page").size(), 1u);
+    std::size_t page_at = 0;
+    for (std::size_t i = 0; i < paper.calls.size(); ++i)
+        if (paper.calls[i].kind == "new_page") page_at = i;
+    ASSERT_LT(page_at + 1, paper.calls.size());
+    EXPECT_EQ(paper.calls[page_at + 1].text, " ");  // the opening blank
+    for (const Call& c : paper.calls) {
+        EXPECT_LE(c.y1, 297.0f) << c.kind << " " << c.text;
+        EXPECT_LE(c.y2, 297.0f) << c.kind << " " << c.text;
+    }
+    // Nothing lost: every entry and both totals once.
+    for (int k = 0; k < 41; ++k) EXPECT_EQ(Find_All(paper, Table_Number(100.0f + k, 1)).size(), 1u) << k;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Find_All(paper, Table_Number(200.0f + k, 1)).size(), 1u) << k;
+    EXPECT_EQ(Find_All(paper, "4,321").size(), 1u);
+    EXPECT_EQ(Find_All(paper, "8,765").size(), 1u);
+    // The heading again on the new sheet; the 28th X entry on its first row.
+    const auto headings = Find_All(paper, Kabe_Sum_Heading);
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_NEAR(headings[1].top, headings[0].top - (T - 15), 1e-3);
+    const auto first = Find(paper, "100.0"), continued = Find(paper, "127.0"), last_before = Find(paper, "126.0");
+    ASSERT_TRUE(first && continued && last_before);
+    EXPECT_NEAR(continued->top, first->top - (T - 15), 1e-3);
+    EXPECT_NEAR(last_before->top, first->top + 5 * 26, 1e-3);
+    // Sheet 1: both blocks (1F cut after 28 rows); sheet 2: 1F's other 21 rows under its head.
+    EXPECT_TRUE(Has_Line(paper, "box", 25, T, 95, T + 5 * 28, 0));
+    EXPECT_TRUE(Has_Line(paper, "box", 109, T, 179, T + 45, 0));
+    EXPECT_TRUE(Has_Line(paper, "box", 25, 15, 95, 15 + 5 * 22, 0));
+    EXPECT_EQ(Find_All(paper, "1階").size(), 2u);
+    EXPECT_EQ(Find_All(paper, "2階").size(), 1u);
+    EXPECT_EQ(Find_All(paper, "壁倍率").size(), 3u);
+
+    for (const Page_Profile& pp : {Preview_Profile(), Bord_Profile()}) {
+        Recording_Surface window = Sheet();
+        EXPECT_EQ(Draw_Span_Kabe_Table(*p, window, pp, T), T);
+        EXPECT_EQ(window.of("new_page").size(), 0u);
+        EXPECT_TRUE(Has_Line(window, "box", 25, T, 95, T + 5 * 49, 0));
+    }
+}
+
 TEST(Zone_Kabe_Table, RowsPerSurfaceSumsAndTheYAfter) {
     auto p = Project_With(2);
     auto& r = p->Kabe_Ryou;
