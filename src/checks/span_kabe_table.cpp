@@ -113,7 +113,8 @@ float Draw_Span_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp,
     // Body rows (under the head) that fit between top y and the sheet's bottom.
     auto rows_below = [&](float top) {
         const float fit = std::floor((bottom - top) / 5.0f) - 1.0f;
-        return fit >= static_cast<float>(rows) ? rows : std::max(static_cast<int>(fit), 0);
+        if (!(fit >= 1.0f)) return 0;
+        return fit >= static_cast<float>(rows) ? rows : static_cast<int>(fit);
     };
     auto heading = [&](float top) { Table_Text(s, pp, Kabe_Sum_Heading, 25, top - 1.5f, 3.8f, 1, 10); };
     auto next_sheet = [&] {
