@@ -53,22 +53,21 @@ stage test-sanitizers ctest --test-dir build/asan --output-on-failure -j "$jobs"
 tests_summary "$logs/test-sanitizers.log"
 
 # The file readers under libFuzzer for a bounded time, when clang is there.
+# Where clang is installed the targets must build: a fuzz run that silently
+# did not happen would read as a pass.
 if command -v clang++ >/dev/null 2>&1; then
-  t0=$(date +%s)
-  if cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >"$logs/fuzz-build.log" 2>&1 &&
-     cmake --build build/fuzz -j "$jobs" >>"$logs/fuzz-build.log" 2>&1; then
-    printf '%-22s ok  %d s\n' build-fuzz $(( $(date +%s) - t0 ))
-    # target:seed folder under fuzz/corpus; each runs 10 s.
-    for run in project_file:project list_file:list settings:settings dxf_reader:dxf jwc_reader:jwc; do
-      target=${run%%:*} seeds=${run##*:}
-      mkdir -p "build/fuzz/corpus/$seeds"
-      stage "fuzz-$target" "build/fuzz/fuzz_$target" "build/fuzz/corpus/$seeds" "fuzz/corpus/$seeds" \
-        -max_total_time=10 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/
-      printf '%-22s %s\n' "" "$(tail -n 1 "$logs/fuzz-$target.log")"
-    done
-  else
-    echo "fuzz: skipped (the fuzz targets did not build with clang; log: $logs/fuzz-build.log)"
-  fi
+  stage configure-fuzz cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}"
+  stage build-fuzz cmake --build build/fuzz -j "$jobs"
+  # target:seed folder under fuzz/corpus; each runs 10 s.
+  for run in project_file:project list_file:list settings:settings dxf_reader:dxf jwc_reader:jwc; do
+    target=${run%%:*} seeds=${run##*:}
+    mkdir -p "build/fuzz/corpus/$seeds"
+    stage "fuzz-$target" "build/fuzz/fuzz_$target" "build/fuzz/corpus/$seeds" "fuzz/corpus/$seeds" \
+      -max_total_time=10 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/
+    printf '%-22s %s\n' "" "$(tail -n 1 "$logs/fuzz-$target.log")"
+  done
+else
+  echo "fuzz: skipped (no clang++ on this machine)"
 fi
 
 # The Release run last, so its summary closes the output.

@@ -32,7 +32,7 @@ struct Mituke_List {
     // Every cell of the row is empty.
     bool empty_row(int r) const;
 
-    std::array<Mituke_Cells, Mituke_Rows> rows{};
+    std::array<Mituke_Cells, Mituke_Rows> rows;  // every cell starts empty
 };
 
 // A text as a cell may hold it: "," and line breaks removed.
