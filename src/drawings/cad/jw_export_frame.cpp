@@ -1,5 +1,7 @@
 #include "drawings/cad/jw_export_frame.h"
 
+#include "drawings/cad/jw_fusezu.h"
+#include "drawings/cad/jwc_writer.h"
 #include "files/file_items.h"
 #include "calc/kabe_ryou.h"
 #include "base/numbers.h"
@@ -31,7 +33,11 @@ float Jw_Export_Start(Project& p, Cad_Buffer& buffer) {
 }
 
 void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer) {
-    Say_Later(p, Jw_Fuse_Later, Jw_Export_Start(p, buffer));
+    // The drawing is laid at the whole scale written into the file, so that
+    // the two agree.
+    const std::int16_t cad_scale = Jw_Cad_Scale(Jw_Export_Start(p, buffer));
+    Cad_Fusezu(p, buffer, static_cast<float>(cad_scale));
+    Cad_Out(p, buffer, cad_scale);
 }
 
 void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer) {

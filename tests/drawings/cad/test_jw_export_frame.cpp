@@ -59,10 +59,9 @@ TEST_F(Export_Frame, StartEmptiesTheBufferRunsTheWallQuantityThenAsksTheScale) {
     EXPECT_EQ(hooks.input_defaults, (std::vector<std::string>{"100"}));
 }
 
-TEST_F(Export_Frame, BothExportsEndWithANoteGivingTheScale) {
+TEST_F(Export_Frame, TheElevationExportEndsWithANoteGivingTheScale) {
     using Click = void (*)(Project&, Cad_Buffer&);
     const std::pair<Click, std::string> cases[] = {
-        {Jw_Fuse_Click, "木構造計算システムTarvelo|Jwc出力(伏図)は準備中です。\n縮尺=1/12.5"},
         {Jw_Jiku_Click, "木構造計算システムTarvelo|Jwc出力(軸組図)は準備中です。\n縮尺=1/12.5"},
     };
     for (const auto& [click, note] : cases) {
