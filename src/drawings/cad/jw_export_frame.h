@@ -34,10 +34,8 @@ float Jw_Export_Start(Project& p, Cad_Buffer& buffer);
 // "Jwc出力(伏図)(&H)": the plans of every storey with the wall list, laid at
 // the whole scale and written through the file question.
 void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer);
-// "Jwc出力(軸組図)(&J)": until the elevations are laid out, it ends after its
-// start with a note saying so.
+// "Jwc出力(軸組図)(&J)": the elevations of every grid line with walls, laid
+// at the whole scale and written through the file question.
 void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer);
-
-inline const char* const Jw_Jiku_Later = "Jwc出力(軸組図)は準備中です。";
 
 }  // namespace tarvelo
