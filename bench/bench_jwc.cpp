@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drawings/cad/jw_fusezu.h"
+#include "drawings/cad/jw_jikugumi.h"
 #include "drawings/cad/jwc_writer.h"
 #include "largest_model.h"
 
@@ -38,5 +39,22 @@ static void BM_Jwc_Plan_Export_Largest(benchmark::State& state) {
         elements += b->Cad_Line_Count + b->Cad_Arc_Count + b->Cad_Moji_Count;
     }
     state.SetItemsProcessed(elements);
+    state.counters["dropped"] = static_cast<double>(b->dropped());
 }
 BENCHMARK(BM_Jwc_Plan_Export_Largest)->Unit(benchmark::kMicrosecond);
+
+// The elevation export of the largest model, laid and written the same way.
+static void BM_Jwc_Elevation_Export_Largest(benchmark::State& state) {
+    auto p = bench::Make_Largest_Grid_Model();
+    auto b = std::make_unique<Cad_Buffer>();
+    long elements = 0;
+    for (auto _ : state) {
+        Init_Cad(*b);
+        Cad_Jikugumi(*p, *b, 100);
+        benchmark::DoNotOptimize(Jwc_Bytes(*b, 100));
+        elements += b->Cad_Line_Count + b->Cad_Arc_Count + b->Cad_Moji_Count;
+    }
+    state.SetItemsProcessed(elements);
+    state.counters["dropped"] = static_cast<double>(b->dropped());
+}
+BENCHMARK(BM_Jwc_Elevation_Export_Largest)->Unit(benchmark::kMillisecond);
