@@ -98,3 +98,36 @@ TEST_F(Elevation_Export, NoWallsGiveAnEmptyDrawingAndTheScaleIsClamped) {
         titles500 += b->Cad_Moji_Te(k).find("S=1/500") != std::string::npos;
     EXPECT_GT(titles500, 0);
 }
+
+TEST_F(Elevation_Export, PanelKindsGetHatchAndTheirBraces) {
+    struct Case {
+        Integer kind;
+        int foot;
+        bool hatch;
+        int braces;
+    };
+    const Case cases[] = {{20, 0, true, 0}, {24, 1, true, 1}, {31, 0, true, 2}, {1, 0, false, 1}, {11, 1, false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto q = New_Project(&hooks);
+        q->Floor_Count = 1;
+        q->Kabe_Fugou = "①②③④⑤⑥⑦⑧⑨";
+        q->Jiku_Type(1) = c.kind;
+        q->Hashira(0, 0, 0) = 1;
+        q->Hashira(0, 2, 0) = 1;
+        q->Kabe(0, 0, 1, 0) = 1 + 10 * c.foot;
+        q->Kabe(0, 0, 2, 0) = 1 + 10 * c.foot;
+        Init_Cad(*b);
+        Cad_Jikugumi(*q, *b, 100);
+        int dashed = 0, diagonal = 0;
+        for (int k = 0; k < b->Cad_Line_Count; ++k) {
+            if (b->Cad_Line_Style(k) == 1) ++dashed;
+            else if (b->Cad_Line_X1(k) != b->Cad_Line_X2(k) && b->Cad_Line_Y1(k) != b->Cad_Line_Y2(k)) ++diagonal;
+        }
+        EXPECT_EQ(dashed > 0, c.hatch);
+        EXPECT_EQ(diagonal, c.braces);
+        int symbols = 0;
+        for (int k = 0; k < b->Cad_Moji_Count; ++k) symbols += b->Cad_Moji_Te(k) == "①";
+        EXPECT_EQ(symbols, 1);  // one run between the two columns
+    }
+}
