@@ -81,17 +81,14 @@ void Cad_T(Elevation_Model& m, Cad_Buffer& b, int K, int Txy, int Tn, float Bx, 
         }
         if (g >= n) continue;
         Attempt([&] {
-            const Single mid = (line.G(p, g) + line.G(p, g + 1)) / 2.0f;
-            const Single x = Txy == 0 ? mid : p.Grid_X(Tn);
-            const Single y = Txy == 0 ? p.Grid_Y(Tn) : mid;
-            if (Is_Outside_Gaiku(p, fl, fl == 0 ? m.area0 : m.area1, x, y) != 0) return;
+            if (!Span_Has_Beam(m, line, fl, g)) return;
             const float W = line.M(p, g + 1);
             if (fl == 1) {
                 Set_Box(b, 0, 1, 0, u(g) - 50 * Sc, w(3000), u(g) + (W + 50) * Sc, w(2850));
                 return;
             }
-            const float e0 = line.Column(p, 0, g) == Hashira_Toosi ? -50.0f : 50.0f;
-            const float e1 = line.Column(p, 0, g + 1) == Hashira_Toosi ? -50.0f : 50.0f;
+            const float e0 = Beam_Overhang(p, line, g);
+            const float e1 = Beam_Overhang(p, line, g + 1);
             Set_Box(b, 0, 1, 0, u(g) - e0 * Sc, w(3000), u(g) + (W + e1) * Sc, w(2850));
             Set_Box(b, 0, 1, 0, u(g) - 50 * Sc, w(0), u(g) + (W + 50) * Sc, w(100));
         });
