@@ -178,7 +178,12 @@ void Cad_Fusezu(const Project& p, Cad_Buffer& b, float scale) {
                  0, 1, 10);
     });
     int k = 0;
-    for (int fl = p.Floor_Count - 1; fl >= 0; --fl) Cad_Storey(d, fl, k++);
+    for (int fl = p.Floor_Count - 1; fl >= 0; --fl) {
+        // A storey whose grid cannot be placed is left out; the next one still
+        // takes the place below it.
+        Attempt([&] { Cad_Storey(d, fl, k); });
+        ++k;
+    }
     Attempt([&] { Cad_Wall_List(d, k > 0 ? k - 1 : 0); });
 }
 

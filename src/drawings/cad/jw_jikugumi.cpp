@@ -123,7 +123,7 @@ void Cad_Jikugumi(const Project& p, Cad_Buffer& b, float scale) {
             if (!walls) continue;
             float By = Y0 + 3000 * Sc;
             for (int K = p.Floor_Count - 1; K >= 0; --K) {
-                Cad_T(m, b, K, dir, tn, X, By, Sc, t);
+                Attempt([&] { Cad_T(m, b, K, dir, tn, X, By, Sc, t); });
                 By -= 3000 * Sc;
             }
             Attempt([&] { X += Sc * (dir == 0 ? p.Grid_X(p.Grid_NX) : p.Grid_Y(p.Grid_NY)) + 15; });
