@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawings/cad/jw_export_frame.h"
 #include "drawings/cad/jw_jikugumi.h"
@@ -130,4 +131,28 @@ TEST_F(Elevation_Export, PanelKindsGetHatchAndTheirBraces) {
         for (int k = 0; k < b->Cad_Moji_Count; ++k) symbols += b->Cad_Moji_Te(k) == "①";
         EXPECT_EQ(symbols, 1);  // one run between the two columns
     }
+}
+
+TEST_F(Elevation_Export, EachElevationStepsByTheLineLengthPlus15) {
+    // The default grid (line 0 at 500 mm, twenty 910 mm modules) at 1/100: 187 + 15 mm a step.
+    auto q = New_Project(&hooks);
+    q->Floor_Count = 1;
+    for (int j : {0, 3}) {
+        q->Hashira(0, 0, j) = 1;
+        q->Hashira(0, 1, j) = 1;
+        q->Kabe(0, 0, 1, j) = 1;
+    }
+    Init_Cad(*b);
+    Cad_Jikugumi(*q, *b, 100);
+    std::vector<int> titles;
+    for (int k = 0; k < b->Cad_Moji_Count; ++k)
+        if (b->Cad_Moji_Te(k).find("通り軸組図") != std::string::npos) titles.push_back(k);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(b->Cad_Moji_Te(titles[0]), "Y0通り軸組図 S=1/100");
+    EXPECT_EQ(b->Cad_Moji_Te(titles[1]), "Y3通り軸組図 S=1/100");
+    EXPECT_NEAR(b->Cad_Moji_X(titles[1]) - b->Cad_Moji_X(titles[0]),
+                q->Grid_X(q->Grid_NX) * 0.01f + 15, 0.001);
+    EXPECT_NEAR(b->Cad_Moji_X(titles[1]) - b->Cad_Moji_X(titles[0]), 202, 0.001);
+    // A one-storey building: the only storey's base line at 40 + 30 mm.
+    EXPECT_NEAR(b->Cad_Moji_Y(titles[0]), 70 - 15, 0.001);
 }
