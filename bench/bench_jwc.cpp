@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "drawings/cad/jw_fusezu.h"
+#include "drawings/cad/jw_jikugumi.h"
 #include "drawings/cad/jwc_writer.h"
+#include "largest_model.h"
 
 using namespace tarvelo;
 
@@ -22,3 +25,36 @@ static void BM_Jwc_Write_Full_Buffer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * elements);
 }
 BENCHMARK(BM_Jwc_Write_Full_Buffer)->Unit(benchmark::kMicrosecond);
+
+// The plan export of the largest model: the plans laid into the buffer and
+// written as a file (the file question left out).
+static void BM_Jwc_Plan_Export_Largest(benchmark::State& state) {
+    auto p = bench::Make_Largest_Grid_Model();
+    auto b = std::make_unique<Cad_Buffer>();
+    long elements = 0;
+    for (auto _ : state) {
+        Init_Cad(*b);
+        Cad_Fusezu(*p, *b, 100);
+        benchmark::DoNotOptimize(Jwc_Bytes(*b, 100));
+        elements += b->Cad_Line_Count + b->Cad_Arc_Count + b->Cad_Moji_Count;
+    }
+    state.SetItemsProcessed(elements);
+    state.counters["dropped"] = static_cast<double>(b->dropped());
+}
+BENCHMARK(BM_Jwc_Plan_Export_Largest)->Unit(benchmark::kMicrosecond);
+
+// The elevation export of the largest model, laid and written the same way.
+static void BM_Jwc_Elevation_Export_Largest(benchmark::State& state) {
+    auto p = bench::Make_Largest_Grid_Model();
+    auto b = std::make_unique<Cad_Buffer>();
+    long elements = 0;
+    for (auto _ : state) {
+        Init_Cad(*b);
+        Cad_Jikugumi(*p, *b, 100);
+        benchmark::DoNotOptimize(Jwc_Bytes(*b, 100));
+        elements += b->Cad_Line_Count + b->Cad_Arc_Count + b->Cad_Moji_Count;
+    }
+    state.SetItemsProcessed(elements);
+    state.counters["dropped"] = static_cast<double>(b->dropped());
+}
+BENCHMARK(BM_Jwc_Elevation_Export_Largest)->Unit(benchmark::kMillisecond);

@@ -41,6 +41,18 @@ Elevation_Model Prepare_Elevation_Model(const Project& p, bool colour) {
     return m;
 }
 
+bool Span_Has_Beam(const Elevation_Model& m, const Elevation_Line& line, int fl, int g) {
+    const Project& p = *m.p;
+    const Single mid = (line.G(p, g) + line.G(p, g + 1)) / 2.0f;
+    const Single x = line.txy == 0 ? mid : p.Grid_X(line.tn);
+    const Single y = line.txy == 0 ? p.Grid_Y(line.tn) : mid;
+    return Is_Outside_Gaiku(p, fl, fl == 0 ? m.area0 : m.area1, x, y) == 0;
+}
+
+float Beam_Overhang(const Project& p, const Elevation_Line& line, int g) {
+    return line.Column(p, 0, g) == Hashira_Toosi ? -50.0f : 50.0f;
+}
+
 std::string Elevation_Title(int Txy, int Tn, float Sc) {
     return std::string(Txy == 0 ? "Y" : "X") + std::to_string(Tn) + "通り軸組図 S=1/" + Plain_Number(1.0f / Sc);
 }
@@ -122,18 +134,15 @@ void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& 
         }
         if (g >= n) continue;
         Attempt([&] {
-            const Single mid = (line.G(p, g) + line.G(p, g + 1)) / 2.0f;
-            const Single x = Txy == 0 ? mid : p.Grid_X(Tn);
-            const Single y = Txy == 0 ? p.Grid_Y(Tn) : mid;
-            if (Is_Outside_Gaiku(p, fl, fl == 0 ? m.area0 : m.area1, x, y) != 0) return;
+            if (!Span_Has_Beam(m, line, fl, g)) return;
             const Rgb_Color grey = ink(RGB(127, 127, 127));
             const float x2 = u(g + 1);
             if (fl == 1) {
                 s.fill_box(u(g) - 50 * Sc, v(3000), x2 + 50 * Sc, v(2850), grey);
                 return;
             }
-            const float e0 = line.Column(p, 0, g) == Hashira_Toosi ? -50.0f : 50.0f;
-            const float e1 = line.Column(p, 0, g + 1) == Hashira_Toosi ? -50.0f : 50.0f;
+            const float e0 = Beam_Overhang(p, line, g);
+            const float e1 = Beam_Overhang(p, line, g + 1);
             s.fill_box(u(g) - e0 * Sc, v(3000), x2 + e1 * Sc, v(2850), grey);
             s.fill_box(u(g) - 50 * Sc, v(0), x2 + 50 * Sc, v(100), grey);
         });

@@ -14,6 +14,7 @@
 
 #include "draw/page_profile.h"
 #include "draw/surface.h"
+#include "editors/elevation_line.h"
 #include "model/project.h"
 
 namespace tarvelo {
@@ -33,6 +34,14 @@ Elevation_Model Prepare_Elevation_Model(const Project& p, bool colour);
 // line (its X walls), otherwise an X grid line.
 void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& m, int K, int Txy, int Tn,
                            float Bx, float By, float Sc, float Sz);
+
+// Whether span g + 1 of the line carries a top beam (and, on the lower
+// storey, a sill): its midpoint is not outside storey fl's outer zone.
+bool Span_Has_Beam(const Elevation_Model& m, const Elevation_Line& line, int fl, int g);
+
+// How far the lower storey's top beam reaches past crossing line g, in model
+// mm: 50, or -50 (stopping short) at a through column.
+float Beam_Overhang(const Project& p, const Elevation_Line& line, int g);
 
 // The title of an elevation: "Y3通り軸組図 S=1/100".
 std::string Elevation_Title(int Txy, int Tn, float Sc);

@@ -1,18 +1,13 @@
 #include "drawings/cad/jw_export_frame.h"
 
+#include "drawings/cad/jw_fusezu.h"
+#include "drawings/cad/jw_jikugumi.h"
+#include "drawings/cad/jwc_writer.h"
 #include "files/file_items.h"
 #include "calc/kabe_ryou.h"
 #include "base/numbers.h"
 
 namespace tarvelo {
-
-namespace {
-
-void Say_Later(Project& p, const char* what, float scale) {
-    p.Dialog->message(std::string(what) + "\n縮尺=1/" + Plain_Single(scale), Program_Title);
-}
-
-}  // namespace
 
 float Jw_Scale(const std::optional<std::string>& answer) {
     const double v = answer ? Val(*answer) : 0.0;
@@ -31,11 +26,17 @@ float Jw_Export_Start(Project& p, Cad_Buffer& buffer) {
 }
 
 void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer) {
-    Say_Later(p, Jw_Fuse_Later, Jw_Export_Start(p, buffer));
+    // The drawing is laid at the whole scale written into the file, so that
+    // the two agree.
+    const std::int16_t cad_scale = Jw_Cad_Scale(Jw_Export_Start(p, buffer));
+    Cad_Fusezu(p, buffer, static_cast<float>(cad_scale));
+    Cad_Out(p, buffer, cad_scale);
 }
 
 void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer) {
-    Say_Later(p, Jw_Jiku_Later, Jw_Export_Start(p, buffer));
+    const std::int16_t cad_scale = Jw_Cad_Scale(Jw_Export_Start(p, buffer));
+    Cad_Jikugumi(p, buffer, static_cast<float>(cad_scale));
+    Cad_Out(p, buffer, cad_scale);
 }
 
 }  // namespace tarvelo

@@ -31,12 +31,11 @@ std::int16_t Jw_Cad_Scale(float scale);
 // goes on whatever it finds) and asks for the scale.
 float Jw_Export_Start(Project& p, Cad_Buffer& buffer);
 
-// "Jwc出力(伏図)(&H)" and "Jwc出力(軸組図)(&J)". Until the drawings are laid
-// out and written, each ends after its start with a note saying so.
+// "Jwc出力(伏図)(&H)": the plans of every storey with the wall list, laid at
+// the whole scale and written through the file question.
 void Jw_Fuse_Click(Project& p, Cad_Buffer& buffer);
+// "Jwc出力(軸組図)(&J)": the elevations of every grid line with walls, laid
+// at the whole scale and written through the file question.
 void Jw_Jiku_Click(Project& p, Cad_Buffer& buffer);
-
-inline const char* const Jw_Fuse_Later = "Jwc出力(伏図)は準備中です。";
-inline const char* const Jw_Jiku_Later = "Jwc出力(軸組図)は準備中です。";
 
 }  // namespace tarvelo

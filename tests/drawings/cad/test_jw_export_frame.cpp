@@ -59,21 +59,6 @@ TEST_F(Export_Frame, StartEmptiesTheBufferRunsTheWallQuantityThenAsksTheScale) {
     EXPECT_EQ(hooks.input_defaults, (std::vector<std::string>{"100"}));
 }
 
-TEST_F(Export_Frame, BothExportsEndWithANoteGivingTheScale) {
-    using Click = void (*)(Project&, Cad_Buffer&);
-    const std::pair<Click, std::string> cases[] = {
-        {Jw_Fuse_Click, "木構造計算システムTarvelo|Jwc出力(伏図)は準備中です。\n縮尺=1/12.5"},
-        {Jw_Jiku_Click, "木構造計算システムTarvelo|Jwc出力(軸組図)は準備中です。\n縮尺=1/12.5"},
-    };
-    for (const auto& [click, note] : cases) {
-        hooks.messages.clear();
-        hooks.inputs = {"12.5"};
-        click(*p, *buffer);
-        ASSERT_EQ(hooks.messages.size(), 2u);
-        EXPECT_EQ(hooks.messages[1], note);
-    }
-}
-
 TEST(Jw_Scale, TheFileGetsTheScaleRoundedHalfToEven) {
     const std::pair<float, int> cases[] = {{5.0f, 5}, {12.5f, 12}, {150.5f, 150}, {151.5f, 152}, {100.4f, 100},
                                            {499.5f, 500}, {500.0f, 500}};

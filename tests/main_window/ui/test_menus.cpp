@@ -76,8 +76,9 @@ TEST_F(Menus, TheFileMenuItemsWithoutAKey) {
     };
     const Case cases[] = {
         {"mnuFileSaveAs", {}, {"save:0"}},
-        {"Jw_Fuse", {"900"}, {Calc_Error, "M 木構造計算システムTarvelo|Jwc出力(伏図)は準備中です。\n縮尺=1/500", "I 出力設定|Scale=1/?|100"}},
-        {"Jw_Jiku", {std::nullopt}, {Calc_Error, "M 木構造計算システムTarvelo|Jwc出力(軸組図)は準備中です。\n縮尺=1/5", "I 出力設定|Scale=1/?|100"}},
+        // Both exports ask for the file next; cancelled there, they write nothing.
+        {"Jw_Fuse", {"900"}, {Calc_Error, "I 出力設定|Scale=1/?|100"}},
+        {"Jw_Jiku", {std::nullopt}, {Calc_Error, "I 出力設定|Scale=1/?|100"}},
     };
     Launch_Program();
     for (const Case& c : cases) {
