@@ -1,5 +1,8 @@
 #include "draw/report_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/attempt.h"
 #include "calc/geometry.h"
 
@@ -42,7 +45,9 @@ Page_Profile Bord_Profile() {
 
 void Report_Text(Surface& s, const Page_Profile& pp, const std::string& Ts, float X, float Y, float Si, float Sc,
                  int Po, int Pi, float Ra, std::optional<Rgb_Color> COL) {
-    if (pp.Text == Text_Rule::Paper) {
+    if (pp.Text == Text_Rule::Anchored) {
+        s.anchored_text(Ts, X, Y, Si, Sc, Ra, Po, Pi);
+    } else if (pp.Text == Text_Rule::Paper) {
         if (Ts.empty()) return;
         Print_Text_Color(s, Ts, X, Y, Si, Sc, Po, Pi, Ra, COL.value_or(0));
     } else {
@@ -53,6 +58,11 @@ void Report_Text(Surface& s, const Page_Profile& pp, const std::string& Ts, floa
 void Report_Angled_Text(Surface& s, const Page_Profile& pp, float X, float Y, const std::string& Ts, int Po,
                         float Ra, float Si, float Sc, float Pi) {
     if (!pp.Angled_Text) return;
+    if (pp.Text == Text_Rule::Anchored) {
+        const int spacing = std::isfinite(Pi) ? static_cast<int>(std::clamp(Pi, -32768.0f, 32767.0f)) : 0;
+        s.anchored_text(Ts, X, Y, Si, Sc, Ra, Po, spacing);
+        return;
+    }
     Text_Print_PV(s, X, Y, Ts, Po, Ra, Si, Sc, Pi, -3.0f);
 }
 
@@ -62,15 +72,20 @@ void Begin_Report_Page(Surface& s, const Page_Profile& pp) {
     if (pp.Opening_Blank) Report_Text(s, pp, " ", 0, 0, 3, 100, 7, 100, 0, Rgb_Color{0});
 }
 
+Single Plan_Row_Y(const Project& p, const Sheet_Plan_Layout& at, float Sc, int n, Single y) {
+    const Single fn = static_cast<Single>(n);
+    const Single row = at.Screen_Flip ? Flip_Y(p, y) : -y;
+    return (row + fn * p.Grid_Y(p.Grid_NY)) * Sc + 22.0f + at.Storey_Gap * fn;
+}
+
 void Set_Mark(Surface& s, const Project& p, const Page_Profile& pp, int Px, int Py, int Nw, float Sc, int Kn,
               Rgb_Color COL) {
     if (Px < 0 || Px > 50 || Py < 0 || Py > 50) return;
-    const Single k = static_cast<Single>(Kn);
     Single cx = 0, cy = 0;
     // A grid without a last line in range places nothing.
     if (!Attempt([&] {
-            cx = p.Grid_X(Px) * Sc + 20.0f;
-            cy = (Flip_Y(p, p.Grid_Y(Py)) + k * p.Grid_Y(p.Grid_NY)) * Sc + 22.0f + 12.0f * k;
+            cx = p.Grid_X(Px) * Sc + pp.Plan.Left;
+            cy = Plan_Row_Y(p, pp.Plan, Sc, Kn, p.Grid_Y(Py));
         }))
         return;
     Single tx = cx + 0.75f, ty = cy;

@@ -16,13 +16,14 @@
 namespace tarvelo {
 
 // A report text on the page's surface: the paper rule (colour COL, or black,
-// and black again afterwards) or the cell rule (colour COL, or the one in
-// force, staying), as the profile says.
+// and black again afterwards), the cell rule (colour COL, or the one in
+// force, staying) or, on a CAD drawing, the whole text by its anchor, as the
+// profile says.
 void Report_Text(Surface& s, const Page_Profile& pp, const std::string& Ts, float X, float Y, float Si, float Sc,
                  int Po, int Pi, float Ra = 0, std::optional<Rgb_Color> COL = std::nullopt);
 
-// An angled report text (paper rule, offset -3 mm, colour in force); nothing
-// on a surface without angled text.
+// An angled report text (paper rule, offset -3 mm, colour in force; on a CAD
+// drawing whole by its anchor); nothing on a surface without angled text.
 void Report_Angled_Text(Surface& s, const Page_Profile& pp, float X, float Y, const std::string& Ts, int Po,
                         float Ra, float Si, float Sc, float Pi);
 
@@ -30,6 +31,10 @@ void Report_Angled_Text(Surface& s, const Page_Profile& pp, float X, float Y, co
 // so), the page's line width, and the opening blank " " at (0, 0), anchor 7,
 // 3 mm, spacing 100, black. On paper the blank is what starts the sheet.
 void Begin_Report_Page(Surface& s, const Page_Profile& pp);
+
+// The paper y of model y on the plan drawn n plans down (the top plan 0), at
+// Sc paper mm per model mm, as the profile's plan layout places its rows.
+Single Plan_Row_Y(const Project& p, const Sheet_Plan_Layout& at, float Sc, int n, Single y);
 
 // The brace-foot mark of the framing-plan sheets: a triangle whose tip points
 // at grid point (Px, Py) of the plan of storey Kn, drawn at factor Sc (paper

@@ -122,6 +122,13 @@ void Surface::print(const std::string& utf8) {
     current_x += text_width(utf8);
 }
 
+void Surface::anchored_text(const std::string& utf8, float x, float y, float si, float sc, float ra, int po,
+                            int pi) {
+    if (utf8.empty() || !Finite(x, y, si, sc, ra)) return;
+    flush_page();
+    do_anchored_text(utf8, x, y, si, sc, ra, po, pi);
+}
+
 void Surface::clear() {
     do_clear();
     current_x = scale_left_;

@@ -78,6 +78,15 @@ public:
     std::string font_name = "ＭＳ ゴシック";
     float font_size = 9;           // points
     bool font_bold = false;
+    // A CAD drawing has layers and pens in place of colours and widths: the
+    // layer and pen of the lines, boxes and arcs that follow, and those of the
+    // texts. Surfaces that put ink on paper or screen ignore them.
+    struct Cad_Attr {
+        std::uint8_t layer = 0;
+        std::uint8_t pen = 1;
+    };
+    Cad_Attr cad_lines;
+    Cad_Attr cad_texts;
 
     // Height of one text cell (one em) and width of a text by the byte rule,
     // both in user units along the vertical and horizontal axes.
@@ -101,6 +110,12 @@ public:
     void polygon(const std::vector<Point_F>& pts);
     // Text with its cell top-left at the current position.
     void print(const std::string& utf8);
+    // A whole text handed over with its anchor point (x, y), its height si
+    // (user units), width sc (per cent), angle ra (radians), anchor code po
+    // (1..9 in keypad layout) and character spacing pi, for a surface that
+    // places texts itself (a CAD drawing). Other surfaces draw nothing; the
+    // report pages use it only where their profile says so.
+    void anchored_text(const std::string& utf8, float x, float y, float si, float sc, float ra, int po, int pi);
     void clear();
     // Starts a new page; backends emit it lazily, only once something is drawn after it.
     void new_page();
@@ -114,6 +129,7 @@ protected:
     virtual void do_circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) = 0;
     virtual void do_polygon(const std::vector<Point_F>& pts) = 0;
     virtual void do_text(float x, float y, const std::string& utf8) = 0;
+    virtual void do_anchored_text(const std::string&, float, float, float, float, float, int, int) {}
     virtual void do_clear() = 0;
     virtual void do_new_page() = 0;
 

@@ -109,7 +109,7 @@ void Draw_Chokkaritu(const Project& p, Surface& s, const Page_Profile& pp) {
     Sheet_Heading(s, pp, "◆ 直下率の算定",
                   "直下伏図 (縮尺=1/" + Plain_Number(scale) + ") １階＝緑色 ２階＝青色 重複部＝赤色(柱に○印)で示す",
                   Group_Paper(p.Print, Group_Chokka) != Paper_A4_Portrait);
-    const Plan_Place at{p, k, 0};
+    const Plan_Place at{p, k, 0, pp.Plan};
     Draw_Plan_Grid(s, pp, at, t, RGB(96, 96, 96), RGB(0, 0, 196));
 
     s.draw_style = 0;

@@ -33,7 +33,7 @@ bool Single_Brace(Integer type) { return (type >= 1 && type <= 4) || (type >= 21
 // The symbol of row c at (x, y) on its white patch.
 void Wall_Symbol(Plan_Sheet& d, float x, float y, int c, Rgb_Color colour) {
     const float h = d.tf / 2;
-    d.s.fill_box(x - h, y - h, x + h, y + h, White);
+    if (d.pp.Masks) d.s.fill_box(x - h, y - h, x + h, y + h, White);
     Report_Text(d.s, d.pp, Symbol_Char(d.p.Kabe_Fugou, c), x, y, d.tf, 100, 5, 0, 0, colour);
 }
 
@@ -56,6 +56,7 @@ void Draw_Line_Walls(Plan_Sheet& d, const Plan_Place& at, int fl, int dir, int l
             const int sx = dir == 0 ? k - 1 : line, sy = dir == 0 ? line : k - 1;
             const int ex = dir == 0 ? k : line, ey = dir == 0 ? line : k;
             d.s.draw_width = d.pp.Wall_Line_Width;
+            d.s.cad_lines.pen = 2;
             if (dir == 0)
                 d.s.line(at.x(k - 1), at.y(line), at.x(k), at.y(line), colour);
             else
@@ -67,7 +68,8 @@ void Draw_Line_Walls(Plan_Sheet& d, const Plan_Place& at, int fl, int dir, int l
             if (p.Hashira(fl, ex, ey) > 0) {
                 if (r > 0) {
                     if (dir == 0)
-                        Wall_Symbol(d, (p.Grid_X(r - 1) + p.Grid_X(k)) / 2 * d.k + 20.0f, at.y(line), c, colour);
+                        Wall_Symbol(d, (p.Grid_X(r - 1) + p.Grid_X(k)) / 2 * d.k + at.at.Left, at.y(line), c,
+                                    colour);
                     else
                         Wall_Symbol(d, at.x(line),
                                     at.y0() - ((p.Grid_Y(r - 1) + p.Grid_Y(k)) / 2 - p.Grid_Y(0)) * d.k, c,
@@ -103,13 +105,17 @@ void Draw_Plan_Columns(Plan_Sheet& d, const Plan_Place& at, int fl) {
                     }
                 }
                 // A borrowed value below 0 is no colour: that square is left out.
+                d.s.cad_lines.pen = 3;
                 if (drawable) d.s.fill_box(x - d.cs, y - d.cs, x + d.cs, y + d.cs, colour);
                 int code = p.Kanamono.Kanamono(fl, i, j);
                 if (fl == 0 && p.Kanamono.Kanamono(1, i, j) > code) code = p.Kanamono.Kanamono(1, i, j);
                 if (d.colour) colour = RGB(196, 0, 0);
+                d.s.cad_texts.layer = 2;
                 Report_Text(d.s, d.pp, Symbol_Char(p.Kanamono_Moji, code + 1), x + 130 * d.k, y + 130 * d.k, d.t,
                             100, 7, 0, 0, colour);
+                d.s.cad_texts.layer = 0;
                 d.s.fore_color = colour;
+                d.s.cad_lines.pen = 4;
                 if (h == Hashira_Toosi) d.s.circle(x, y, d.cr, colour);
             });
         }
@@ -118,24 +124,27 @@ void Draw_Plan_Columns(Plan_Sheet& d, const Plan_Place& at, int fl) {
 
 void Draw_Storey_Plan(Plan_Sheet& d, int fl, int n) {
     const Project& p = d.p;
-    const Plan_Place at{p, d.k, n};
+    const Plan_Place at{p, d.k, n, d.pp.Plan};
     Draw_Plan_Grid(d.s, d.pp, at, d.t, d.colour ? RGB(96, 96, 96) : 0, d.colour ? RGB(0, 0, 196) : 0);
     d.s.draw_style = 0;
     for (int j = 0; j <= Sheet_Last_Y(p); ++j) Draw_Line_Walls(d, at, fl, 0, j);
     for (int i = 0; i <= Sheet_Last_X(p); ++i) Draw_Line_Walls(d, at, fl, 1, i);
     Draw_Plan_Columns(d, at, fl);
     d.s.fore_color = 0;
+    d.s.cad_lines.pen = 3;
     Attempt([&] {
         const float x0 = at.x(0), y0 = at.y0();
         d.s.box(x0 - 12, y0 + 3, x0 - 3, y0 + 9, 0);
-        Report_Text(d.s, d.pp, std::to_string(fl + 1) + " 階", x0 - 7.5f, y0 + 6, 3.5f, 100, 5, 0, 0, Rgb_Color{0});
+        Report_Text(d.s, d.pp, std::to_string(fl + 1) + " 階", x0 - 7.5f, y0 + 6, 3.5f, 100, 5,
+                    d.pp.Plan.Storey_Label_Spacing, 0, Rgb_Color{0});
     });
+    d.s.cad_lines = {};
 }
 
 // The wall list under the plan drawn n plans down.
 void Draw_Wall_List(Plan_Sheet& d, int n) {
     const Project& p = d.p;
-    const Plan_Place at{p, d.k, n};
+    const Plan_Place at{p, d.k, n, d.pp.Plan};
     float x0 = 0, y0 = 0;
     if (!Attempt([&] {
             x0 = at.x(0);
@@ -143,6 +152,7 @@ void Draw_Wall_List(Plan_Sheet& d, int n) {
         }))
         return;
     Surface& s = d.s;
+    s.cad_lines = {};
     const Rgb_Color black = 0;
     Report_Text(s, d.pp, "軸組リスト", 30, y0 + 19, 3.5f, 100, 1, 10, 0, black);
     Report_Text(s, d.pp, "符号", x0 + 7.5f, y0 + 23, 3.2f, 100, 5, 10, 0, black);
@@ -178,34 +188,55 @@ std::vector<std::vector<int>> Fusezu_Sheets(const Project& p) {
 }
 
 void Draw_Fusezu(const Project& p, Surface& s, const Page_Profile& pp) {
+    Draw_Fusezu_At(p, s, pp, Sheet_Scale(p.Print.Combo1, 50, 300));
+}
+
+void Draw_Fusezu_At(const Project& p, Surface& s, const Page_Profile& pp, float scale) {
     Begin_Report_Page(s, pp);
     Plan_Sheet d{p, s, pp};
-    d.scale = Sheet_Scale(p.Print.Combo1, 50, 300);
+    d.scale = scale;
     d.k = 1.0f / d.scale;
     const float f = Sheet_Size_Factor(d.scale);
     d.t = 3 * f;
     d.tf = 1.1f * d.t;
     d.cs = 0.75f * f;
     d.cr = 1.8f * f;
-    d.colour = p.Print.Col_Chk_F;
+    d.colour = pp.Colours && p.Print.Col_Chk_F;
     const bool landscape = Group_Paper(p.Print, Group_Fusezu) != Paper_A4_Portrait;
 
     std::vector<std::vector<int>> sheets = Fusezu_Sheets(p);
-    if (pp.Only_Sheet != 0) {
+    if (pp.One_Drawing) {
+        sheets = {{}};
+        for (int fl = p.Floor_Count - 1; fl >= 0; --fl) sheets[0].push_back(fl);
+    } else if (pp.Only_Sheet != 0) {
         // The preview steps between two pages; a single sheet shows on both.
         const int page = pp.Only_Sheet;
         if (page < 1 || page > 2) return;
         sheets = {sheets[sheets.size() == 1 ? 0 : static_cast<std::size_t>(page - 1)]};
     }
+    const std::string title = "◆ 伏図 及び 軸組リスト";
     const std::string subtitle =
         "伏 図 (縮尺=1/" + Plain_Number(d.scale) + ") ○印のついた柱は通し柱，片筋違の場合△印側が柱脚付とする";
     bool first = true;
     for (const std::vector<int>& storeys : sheets) {
         if (!first) s.new_page();
         first = false;
-        Sheet_Heading(s, pp, "◆ 伏図 及び 軸組リスト", subtitle, landscape);
+        if (pp.One_Drawing) {
+            Attempt([&] {
+                const float top = d.k * p.Grid_Y(p.Grid_NY);
+                Report_Text(s, pp, title, 20, 10 - top, 3.8f, 100, 1, 10, 0, Rgb_Color{0});
+                Report_Text(s, pp, subtitle, 30, 15 - top, 3.5f, 100, 1, 10, 0, Rgb_Color{0});
+            });
+        } else {
+            Sheet_Heading(s, pp, title, subtitle, landscape);
+        }
         int n = 0;
-        for (int fl : storeys) Draw_Storey_Plan(d, fl, n++);
+        // A storey whose grid cannot be placed is left out; the next one
+        // still takes the place below it.
+        for (int fl : storeys) {
+            Attempt([&] { Draw_Storey_Plan(d, fl, n); });
+            ++n;
+        }
         s.draw_width = 1;
         s.draw_style = 0;
         Draw_Wall_List(d, n - 1);
@@ -213,6 +244,8 @@ void Draw_Fusezu(const Project& p, Surface& s, const Page_Profile& pp) {
     s.draw_width = 1;
     s.draw_style = 0;
     s.fore_color = 0;
+    s.cad_lines = {};
+    s.cad_texts = {};
 }
 
 }  // namespace tarvelo

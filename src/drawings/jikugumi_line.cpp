@@ -68,6 +68,9 @@ void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& 
     auto u = [&](int g) { return Bx + line.Offset(p, g) * Sc; };
     auto v = [&](float h) { return By - h * Sc; };
     auto ink = [&](Rgb_Color c) { return m.colour ? c : Rgb_Color{0}; };
+    auto half_width = [&](Integer code) {
+        return (pp.Elevation.Column_Per_Code * static_cast<float>(code) + pp.Elevation.Column_Base) * Sc;
+    };
 
     // Wall runs.
     Framed_Run_Walker walker;
@@ -80,7 +83,7 @@ void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& 
             Draw_Run_Frame(s, p.Jiku_Type(first), run->first / 10, ink(Sheet_Color(p.Jiku_Color(first))), x1, x2,
                            By, Sc, fl);
             const float xm = (x1 + x2) / 2, ym = v(1700);
-            s.fill_box(xm - Sz / 2, ym - Sz / 2, xm + Sz / 2, ym + Sz / 2, White);
+            if (pp.Masks) s.fill_box(xm - Sz / 2, ym - Sz / 2, xm + Sz / 2, ym + Sz / 2, White);
             Report_Text(s, pp, Symbol_Char(p.Kabe_Fugou, last), xm, ym, Sz, 100, 5, 0, 0,
                         ink(Sheet_Color(p.Jiku_Color(last))));
         });
@@ -89,8 +92,10 @@ void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& 
 
     auto letter = [&](int g, int code) {
         const float x = u(g) + 80 * Sc, y = v(1400);
-        s.fill_box(x, y - Sz / 2, x + Sz, y + Sz / 2, White);
+        if (pp.Masks) s.fill_box(x, y - Sz / 2, x + Sz, y + Sz / 2, White);
+        s.cad_texts.layer = 2;
         Report_Text(s, pp, Symbol_Char(p.Kanamono_Moji, code + 1), x, y, Sz, 100, 4, 0, 0, ink(RGB(196, 0, 0)));
+        s.cad_texts.layer = 0;
     };
     int first_label = -1, last_label = -1;
     for (int g = 0; g <= n; ++g) {
@@ -111,7 +116,7 @@ void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& 
             Attempt([&] {
                 const Integer c1 = line.Column(p, 1, g);
                 if (c1 <= 0) return;
-                const float w = 25.0f * static_cast<float>(c1) * Sc;
+                const float w = half_width(c1);
                 const Rgb_Color c = p.Kanamono.Dezumi_Flag(1, d, px, py) == 1 ? ink(Corner_Color) : 0;
                 s.fill_box(u(g) - w, v(2850), u(g) + w, v(0), c);
                 if (p.Gaiku_N(1) > 0) letter(g, p.Kanamono.Kanamono(1, px, py));
@@ -120,13 +125,14 @@ void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& 
             Attempt([&] {
                 const Integer c0 = line.Column(p, 0, g);
                 if (c0 <= 0) return;
-                const float w = 25.0f * static_cast<float>(c0) * Sc;
+                const float w = half_width(c0);
                 const float top = line.Column(p, 1, g) == Hashira_Toosi ? 3000.0f : 2850.0f;
                 Long c = p.Kanamono.Dezumi_Flag(0, d, px, py) == 1 ? Corner_Color : 0;
                 const Single zx = p.Kanamono.N_Zure(0, px, py), zy = p.Kanamono.N_Zure(1, px, py);
                 if (zx + zy != 0) c = N_Zure_Color(zx, zy);
-                // A borrowed value below 0 gives no colour: that column is left out.
-                if (c >= 0 && c <= 0xFFFFFF)
+                // A borrowed value below 0 gives no colour: in colour that column is
+                // left out; without colours it is drawn.
+                if (!m.colour || (c >= 0 && c <= 0xFFFFFF))
                     s.fill_box(u(g) - w, v(top), u(g) + w, v(100), ink(static_cast<Rgb_Color>(c)));
                 if (m.letters_1f)
                     letter(g, std::max(p.Kanamono.Kanamono(0, px, py), p.Kanamono.Kanamono(1, px, py)));
@@ -153,7 +159,8 @@ void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& 
         const int a = first_label >= 0 ? first_label : 0, b = first_label >= 0 ? last_label : n;
         const float c = (u(a) + u(b)) / 2;
         s.box(c - 20.4f, By + 12, c + 20.4f, By + 18, 0);
-        Report_Text(s, pp, Elevation_Title(Txy, Tn, Sc), c, By + 15, 3.4f, 100, 5, 5, 0, Rgb_Color{0});
+        Report_Text(s, pp, Elevation_Title(Txy, Tn, Sc), c, By + 15, 3.4f, 100, 5, pp.Elevation.Title_Spacing, 0,
+                    Rgb_Color{0});
     });
 }
 

@@ -37,10 +37,7 @@ void Sheet_Heading(Surface& s, const Page_Profile& pp, const std::string& title,
     Report_Text(s, pp, subtitle, 30, 20 + off / 2, 3.5f, 100, 1, 10, 0, Rgb_Color{0});
 }
 
-float Plan_Place::y0() const {
-    const float fn = static_cast<float>(n);
-    return (Flip_Y(p, p.Grid_Y(0)) + fn * p.Grid_Y(p.Grid_NY)) * k + 22.0f + 12.0f * fn;
-}
+float Plan_Place::y0() const { return Plan_Row_Y(p, at, k, n, p.Grid_Y(0)); }
 
 int Sheet_Last_X(const Project& p) { return std::clamp<int>(p.Grid_NX, 0, 50); }
 int Sheet_Last_Y(const Project& p) { return std::clamp<int>(p.Grid_NY, 0, 50); }
@@ -49,24 +46,27 @@ void Draw_Plan_Grid(Surface& s, const Page_Profile& pp, const Plan_Place& at, fl
                     Rgb_Color label_color) {
     const Project& p = at.p;
     const int nx = Sheet_Last_X(p), ny = Sheet_Last_Y(p);
+    const Sheet_Plan_Layout& lay = at.at;
     s.draw_width = 1;
     s.draw_style = 2;
+    s.cad_lines = {1, 1};
     for (int j = 0; j <= ny; ++j) {
         Attempt([&] {
             const float y = at.y(j);
             s.line(at.x(0), y, at.x(p.Grid_NX), y, line_color);
-            Report_Text(s, pp, Ruler_Label_Y(j), at.x(0) - 3.0f - 5.0f * static_cast<float>(j % 2), y, t, 100, 6, 5,
-                        0, label_color);
+            Report_Text(s, pp, Ruler_Label_Y(j), at.x(0) - lay.Y_Label_Gap - 5.0f * static_cast<float>(j % 2), y, t,
+                        100, lay.Y_Label_Anchor, lay.Label_Spacing, 0, label_color);
         });
     }
     for (int i = 0; i <= nx; ++i) {
         Attempt([&] {
             const float x = at.x(i);
             s.line(x, at.y0(), x, at.y(p.Grid_NY), line_color);
-            Report_Text(s, pp, Ruler_Label_X(i), x, at.y0() + 7.0f + 4.0f * static_cast<float>(i % 2), t, 100, 5, 5,
-                        0, label_color);
+            Report_Text(s, pp, Ruler_Label_X(i), x, at.y0() + 7.0f + 4.0f * static_cast<float>(i % 2), t, 100, 5,
+                        lay.Label_Spacing, 0, label_color);
         });
     }
+    s.cad_lines = {};
 }
 
 Rgb_Color Sheet_Color(Long c) { return c >= 0 && c <= 0xFFFFFF ? static_cast<Rgb_Color>(c) : 0; }

@@ -33,13 +33,15 @@ void Sheet_Heading(Surface& s, const Page_Profile& pp, const std::string& title,
                    bool landscape);
 
 // Where a plan stands on the sheet at k paper mm per model mm, with n plans
-// above it: X line i at x(i), Y line j at y(j), line 0 lowest.
+// above it, as the profile's plan layout places it: X line i at x(i), Y line
+// j at y(j), line 0 lowest.
 struct Plan_Place {
     const Project& p;
     float k = 0.01f;
     int n = 0;
+    Sheet_Plan_Layout at{};
 
-    float x(int i) const { return p.Grid_X(i) * k + 20.0f; }
+    float x(int i) const { return p.Grid_X(i) * k + at.Left; }
     float y0() const;
     float y(int j) const { return y0() - (p.Grid_Y(j) - p.Grid_Y(0)) * k; }
 };
@@ -49,8 +51,9 @@ int Sheet_Last_X(const Project& p);
 int Sheet_Last_Y(const Project& p);
 
 // The dotted grid of a plan with its labels: Y lines labelled " Y0".."Y50"
-// 3 or 8 mm left of the plan, X lines "X0".. 7 or 11 mm below it, at text
-// height t. Ends with pen width 1 and the dotted style.
+// left of the plan (the layout's gap, 5 mm more for odd lines), X lines
+// "X0".. 7 or 11 mm below it, at text height t; the lines on CAD layer 1.
+// Ends with pen width 1 and the dotted style.
 void Draw_Plan_Grid(Surface& s, const Page_Profile& pp, const Plan_Place& at, float t, Rgb_Color line_color,
                     Rgb_Color label_color);
 

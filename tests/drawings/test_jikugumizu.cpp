@@ -192,6 +192,21 @@ TEST_F(Jikugumi, OneLineOfTwoStoreys) {
             if (c.kind != "clear" && c.kind != "new_page") EXPECT_EQ(c.color, 0) << c.kind << c.text;
     // The project itself keeps its results: the sheet computed on its own copy.
     EXPECT_EQ(p->Kanamono.Kanamono(0, 4, 3), 0);
+
+    // A borrowed N value whose colour is no colour: in colour the column at X0 is left
+    // out, in monochrome it is drawn.
+    m.p->Kanamono.N_Zure(0, 0, 3) = -1;
+    auto column_at_x0 = [&] {
+        for (const Call& c : s.of("fill_box"))
+            if (Near(c.x1, 20 - 0.25f) && Near(c.x2, 20 + 0.25f) && Near(c.y1, 70 - 28.5f)) return true;
+        return false;
+    };
+    for (const bool colour : {true, false}) {
+        s.calls.clear();
+        m.colour = colour;
+        Draw_Elevation_Storey(s, pp, m, 0, 0, 3, 20, 70, k, 3);
+        EXPECT_EQ(column_at_x0(), !colour) << colour;
+    }
 }
 
 TEST_F(Jikugumi, NoOuterZoneGivesEveryBeamAndNoLetters) {

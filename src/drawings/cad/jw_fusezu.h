@@ -1,9 +1,10 @@
 #pragma once
 // The framing plans of every storey with the wall list, laid into the drawing
-// buffer for the Jw_cad export "Jwc出力(伏図)": paper mm with y up, the top
-// storey highest, each further storey one plan height + 15 mm lower, the wall
-// list under the lowest; layers and pens in place of colours, column squares
-// as outlines, no white patches.
+// buffer for the Jw_cad export "Jwc出力(伏図)": the printed plan sheet drawn
+// through the buffer's surface with the CAD profile (paper mm with y up, the
+// top storey highest, each further storey one plan height + 15 mm lower, the
+// wall list under the lowest; layers and pens in place of colours, column
+// squares as outlines, no white patches).
 
 #include <cstdint>
 

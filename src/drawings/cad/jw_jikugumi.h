@@ -2,8 +2,9 @@
 // The framing elevations of every grid line that carries walls, laid into the
 // drawing buffer for the Jw_cad export "Jwc出力(軸組図)": one row from left to
 // right, Y grid lines first, each upper storey 3000 mm (model) above its
-// lower storey; paper mm with y up, outlines in place of fills, hatch lines
-// for the panels, no colours and no white patches.
+// lower storey. Each storey is the printed elevation drawn through the
+// buffer's surface with the CAD profile: paper mm with y up, outlines in
+// place of fills, hatch lines for the panels, no colours, no white patches.
 
 #include "drawings/cad/cad_buffer.h"
 #include "drawings/jikugumi_line.h"
