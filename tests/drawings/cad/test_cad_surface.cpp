@@ -4,6 +4,10 @@
 
 #include "draw/report_text.h"
 #include "drawings/cad/cad_surface.h"
+#include "drawings/cad/jw_fusezu.h"
+#include "drawings/cad/jw_jikugumi.h"
+#include "drawings/cad/jwc_writer.h"
+#include "examples/sample_house.h"
 
 using namespace tarvelo;
 
@@ -101,4 +105,37 @@ TEST_F(Cad_Surface_Test, APolygonOverTheCapacityCountsEveryEdgeLeftOut) {
     s.polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     EXPECT_EQ(b->Cad_Line_Count, Cad_Buffer::Max_Line + 1);
     EXPECT_EQ(b->Dropped_Lines, 2);
+}
+
+// The exports draw the printed sheets, but what the print dialog sets for
+// paper (colours, a sheet per storey, the sheets' scales, masks under the
+// texts) changes nothing in the drawing.
+TEST(Cad_Export_Options, ThePrintDialogsOptionsChangeNothing) {
+    auto p = test::Build_Sample_House();
+    p->Kabe_Fugou = "①②③④⑤⑥⑦⑧⑨";
+    p->Kanamono_Moji = "いろはにほへとちりぬ?";
+    auto b = std::make_unique<Cad_Buffer>();
+    auto files = [&] {
+        Init_Cad(*b);
+        Cad_Fusezu(*p, *b, 100);
+        std::string plan = Jwc_Bytes(*b, 100);
+        Init_Cad(*b);
+        Cad_Jikugumi(*p, *b, 100);
+        return std::make_pair(plan, Jwc_Bytes(*b, 100));
+    };
+    // A borrowed N value whose colour is no colour: on paper, in colour, that
+    // column square is left out; the drawing keeps it.
+    ASSERT_GT(p->Hashira(0, 0, 0), 0);
+    p->Kanamono.N_Zure(0, 0, 0) = -1;
+    p->Print.Col_Chk_F = p->Print.Col_Chk_J = true;
+    p->Print.Check2 = false;
+    const auto before = files();
+    p->Print.Col_Chk_F = p->Print.Col_Chk_J = false;
+    p->Print.Check2 = true;
+    p->Print.Combo1 = p->Print.Combo2 = "200";
+    const auto after = files();
+    EXPECT_TRUE(before.first == after.first);
+    EXPECT_TRUE(before.second == after.second);
+    EXPECT_GT(before.first.size(), 5000u);
+    EXPECT_GT(before.second.size(), 5000u);
 }
