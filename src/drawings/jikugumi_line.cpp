@@ -53,6 +53,17 @@ float Beam_Overhang(const Project& p, const Elevation_Line& line, int g) {
     return line.Column(p, 0, g) == Hashira_Toosi ? -50.0f : 50.0f;
 }
 
+bool Line_Has_Wall(const Project& p, int txy, int tn) {
+    const int last = txy == 0 ? Sheet_Last_X(p) : Sheet_Last_Y(p);
+    for (int k = 0; k <= last; ++k) {
+        for (int fl = 0; fl <= 1; ++fl) {
+            const Integer code = txy == 0 ? p.Kabe(fl, 0, k, tn) : p.Kabe(fl, 1, tn, k);
+            if (code > 0) return true;
+        }
+    }
+    return false;
+}
+
 std::string Elevation_Title(int Txy, int Tn, float Sc) {
     return std::string(Txy == 0 ? "Y" : "X") + std::to_string(Tn) + "通り軸組図 S=1/" + Plain_Number(1.0f / Sc);
 }

@@ -43,6 +43,10 @@ bool Span_Has_Beam(const Elevation_Model& m, const Elevation_Line& line, int fl,
 // mm: 50, or -50 (stopping short) at a through column.
 float Beam_Overhang(const Project& p, const Elevation_Line& line, int g);
 
+// Whether grid line tn (txy 0 a Y grid line, 1 an X grid line) carries a
+// wall on either storey: the lines that get an elevation.
+bool Line_Has_Wall(const Project& p, int txy, int tn);
+
 // The title of an elevation: "Y3通り軸組図 S=1/100".
 std::string Elevation_Title(int Txy, int Tn, float Sc);
 

@@ -12,17 +12,6 @@ namespace tarvelo {
 
 namespace {
 
-bool Line_Has_Wall(const Project& p, int txy, int tn) {
-    const int last = txy == 0 ? Sheet_Last_X(p) : Sheet_Last_Y(p);
-    for (int k = 0; k <= last; ++k) {
-        for (int fl = 0; fl <= 1; ++fl) {
-            const Integer code = txy == 0 ? p.Kabe(fl, 0, k, tn) : p.Kabe(fl, 1, tn, k);
-            if (code > 0) return true;
-        }
-    }
-    return false;
-}
-
 int Paper_Mode(const Project& p) {
     const int paper = Group_Paper(p.Print, Group_Jikugumi);
     return paper == Paper_A4_Landscape ? 1 : paper == Paper_A3_Landscape ? 2 : 0;

@@ -24,15 +24,9 @@ void Cad_Jikugumi(const Project& p, Cad_Buffer& b, float scale) {
     // dir 0: the Y grid lines (their X walls); dir 1: the X grid lines.
     for (int dir = 0; dir < 2; ++dir) {
         const int lines = dir == 0 ? p.Grid_NY : p.Grid_NX;
-        const int across = dir == 0 ? p.Grid_NX : p.Grid_NY;
         for (int tn = 0; tn <= lines; ++tn) {
             bool walls = false;
-            for (int c = 0; c <= across && !walls; ++c) {
-                Attempt([&] {
-                    const int i = dir == 0 ? c : tn, j = dir == 0 ? tn : c;
-                    walls = p.Kabe(0, dir, i, j) > 0 || p.Kabe(1, dir, i, j) > 0;
-                });
-            }
+            Attempt([&] { walls = Line_Has_Wall(p, dir, tn); });
             if (!walls) continue;
             float By = Y0 + 3000 * Sc;
             for (int K = p.Floor_Count - 1; K >= 0; --K) {
