@@ -13,6 +13,37 @@ Orientation Of_Paper(int paper_code) {
     return paper_code == Paper_A4_Portrait ? Orientation::Portrait : Orientation::Landscape;
 }
 
+// A sheet that only notes whether anything was put on it.
+class Probe_Surface : public Surface {
+public:
+    bool drew = false;
+    double device_width_px() const override { return 210; }
+    double device_height_px() const override { return 297; }
+    double dots_per_mm() const override { return 1; }
+
+protected:
+    void do_line(float, float, float, float, Rgb_Color) override { drew = true; }
+    void do_box(float, float, float, float, Rgb_Color, bool) override { drew = true; }
+    void do_circle(float, float, float, Rgb_Color, float, float, float) override { drew = true; }
+    void do_polygon(const std::vector<Point_F>&) override { drew = true; }
+    void do_text(float, float, const std::string&) override { drew = true; }
+    void do_clear() override {}
+    void do_new_page() override {}
+};
+
+// The orientation of the first sheet: that of the first report that puts
+// anything on paper, since a report that draws nothing leaves the sheet to
+// the next one.
+Orientation First_Orientation(const Project& p, const std::vector<Planned_Report>& run, const Page_Profile& pp) {
+    for (const Planned_Report& r : run) {
+        Probe_Surface probe;
+        probe.set_scale_mm();
+        Attempt([&] { r.draw(p, probe, pp); });
+        if (probe.drew) return r.orientation;
+    }
+    return run.front().orientation;
+}
+
 }  // namespace
 
 std::vector<Planned_Report> Plan_Print_Run(const Print_Options& o, const Report_Pages& pages) {
@@ -72,7 +103,10 @@ Print_Outcome Print_Run(Project& p, Printer_Port& printer, const Report_Pages& p
         p.Dialog->message("印刷できませんでした。\n" + reason, Program_Title);
         return Print_Outcome::Failed;
     };
-    Printer_Port::Started started = printer.start("Tarvelo", run.front().orientation, file);
+    const Page_Profile pp = Printer_Profile();
+    // The eccentricity pages show centres of this model, even with the plan display off.
+    Refresh_Centres(p);
+    Printer_Port::Started started = printer.start("Tarvelo", First_Orientation(p, run, pp), file);
     if (!started.job) return fail(started.error);
     Print_Job& job = *started.job;
 
@@ -82,9 +116,6 @@ Print_Outcome Print_Run(Project& p, Printer_Port& printer, const Report_Pages& p
     s.fill_style = 1;
     s.font_name = "ＭＳ ゴシック";
     s.fore_color = 0;
-    const Page_Profile pp = Printer_Profile();
-    // The eccentricity pages show centres of this model, even with the plan display off.
-    Refresh_Centres(p);
     for (const Planned_Report& r : run) {
         job.set_orientation(r.orientation);
         // A report that fails part-way loses the rest of itself, not the run.

@@ -125,6 +125,19 @@ TEST_F(Run, ReportsInTheirOrderWithBreaksBetweenAndNoneAtTheEnd) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A report that draws nothing leaves the first sheet to the next report, in
+// that report's orientation.
+TEST_F(Run, TheFirstSheetTakesTheOrientationOfTheFirstReportThatDraws) {
+    pages.Title = [](const Project&, Surface&, const Page_Profile&) {};
+    tick({Box_Title, Box_Fusezu, Box_Chokka});
+    p->Print.Paper(Group_Fusezu) = Paper_A3_Landscape;
+    EXPECT_EQ(run(), Print_Outcome::Printed);
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const auto& d = printer.documents[0];
+    EXPECT_EQ(Sheets(d), "Fusezu|Chokka");
+    EXPECT_EQ(d.sheets, (std::vector<Orientation>{Orientation::Landscape, Orientation::Portrait}));
+}
+
 TEST_F(Run, OnlyTheDirectBelowSheetAndCoverWithHardware) {
     tick({Box_Chokka});
     run();
