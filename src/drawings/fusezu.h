@@ -23,8 +23,8 @@ namespace tarvelo {
 // At the scale of the print dialog's plan scale box.
 void Draw_Fusezu(const Project& p, Surface& s, const Page_Profile& pp);
 // At scale 1/scale. A profile of one drawing (the CAD export) gets every
-// storey and the wall list in one, the heading 10 and 15 mm over the top
-// plan's last Y line as it would stand at model y 0.
+// storey and the wall list in one, with the title and subtitle 10 and 15 mm
+// below the paper y (y up) of the last Y line's model y.
 void Draw_Fusezu_At(const Project& p, Surface& s, const Page_Profile& pp, float scale);
 
 // The storeys of each sheet of the plan report, top storey first.
