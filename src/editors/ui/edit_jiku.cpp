@@ -70,12 +70,7 @@ Edit_Jiku::~Edit_Jiku() = default;
 
 void Edit_Jiku::Build_Menus() {
     auto item = [this](QMenu* m, const QString& caption, std::function<void()> f) {
-        QAction* a = m->addAction(caption);
-        connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
-            f();
-            Show_Status();
-        });
-        return a;
+        return Add_Menu_Item(m, caption, std::move(f));
     };
     QMenu* columns = menu_bar_->addMenu(QStringLiteral("柱入力"));
     item(columns, QStringLiteral("管 柱"), [this] { editor_.c_type_Click(0); });

@@ -72,6 +72,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void After_Menu_Command() override { Show_Status(); }
 
 private:
     void Build_Menus();

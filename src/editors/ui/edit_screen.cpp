@@ -131,12 +131,7 @@ Edit_Screen::~Edit_Screen() = default;
 
 void Edit_Screen::Build_Menus() {
     auto item = [this](QMenu* m, const QString& caption, std::function<void()> f) {
-        QAction* a = m->addAction(caption);
-        connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
-            f();
-            Sync_Ticks();
-        });
-        return a;
+        return Add_Menu_Item(m, caption, std::move(f));
     };
 
     QMenu* view = menu_bar_->addMenu(QStringLiteral("表示設定"));

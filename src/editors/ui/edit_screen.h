@@ -75,6 +75,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void After_Menu_Command() override { Sync_Ticks(); }
 
 private:
     void Build_Menus();

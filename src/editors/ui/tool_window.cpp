@@ -80,6 +80,15 @@ QRect Tool_Window::Client_Rect(const Plan_Rect& r, int menu_px) {
                  std::max(0, To_Pixels(r.height)));
 }
 
+QAction* Tool_Window::Add_Menu_Item(QMenu* m, const QString& caption, std::function<void()> command) {
+    QAction* a = m->addAction(caption);
+    connect(a, &QAction::triggered, this, [this, command = std::move(command)] {
+        command();
+        After_Menu_Command();
+    });
+    return a;
+}
+
 QAction* Tool_Window::Find_Menu_Item(const QMenuBar& bar, const QString& caption) {
     std::function<QAction*(const QList<QAction*>&)> find = [&](const QList<QAction*>& actions) -> QAction* {
         for (QAction* a : actions) {

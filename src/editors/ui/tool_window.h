@@ -12,6 +12,7 @@
 #include "ports/settings_store.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace tarvelo {
@@ -46,6 +47,11 @@ protected:
     static QRect Client_Rect(const Plan_Rect& r, int menu_px);
     // A menu item by its caption, searched through the menus in order.
     static QAction* Find_Menu_Item(const QMenuBar& bar, const QString& caption);
+    // A menu item that runs the command and then the window's follow-up.
+    QAction* Add_Menu_Item(QMenu* m, const QString& caption, std::function<void()> command);
+    // What every menu command of the window is followed by (its status bar,
+    // its menu ticks).
+    virtual void After_Menu_Command() {}
 
     // Left and top from the stored values (missing gives 0); width and height
     // from the stored values when they are greater than 0, else the defaults.
