@@ -28,7 +28,6 @@ struct Plan_Sheet {
     std::array<bool, 10> used{};  // wall-list rows 1..9 met so far
 };
 
-bool Single_Brace(Integer type) { return (type >= 1 && type <= 4) || (type >= 21 && type <= 24); }
 
 // The symbol of row c at (x, y) on its white patch.
 void Wall_Symbol(Plan_Sheet& d, float x, float y, int c, Rgb_Color colour) {
@@ -49,7 +48,7 @@ void Draw_Line_Walls(Plan_Sheet& d, const Plan_Place& at, int fl, int dir, int l
             const int c = v % 10;
             if (c <= 0) return;
             d.used[static_cast<std::size_t>(c)] = true;
-            const bool single = Single_Brace(p.Jiku_Type(c));
+            const bool single = Is_Single_Brace(p.Jiku_Type(c));
             const int side = v / 10;
             const Rgb_Color colour = d.colour ? Sheet_Color(p.Jiku_Color(c)) : 0;
             // Grid points at the span's start and end.
@@ -96,7 +95,7 @@ void Draw_Plan_Columns(Plan_Sheet& d, const Plan_Place& at, int fl) {
                 bool drawable = true;
                 if (d.colour) {
                     const auto& kr = p.Kanamono;
-                    if (kr.Dezumi_Flag(fl, 0, i, j) + kr.Dezumi_Flag(fl, 1, i, j) != 0) colour = RGB(0, 127, 127);
+                    if (kr.Dezumi_Flag(fl, 0, i, j) + kr.Dezumi_Flag(fl, 1, i, j) != 0) colour = Corner_Color;
                     const Single zx = kr.N_Zure(0, i, j), zy = kr.N_Zure(1, i, j);
                     if (zx + zy != 0 && fl == 0) {
                         const Long c = N_Zure_Color(zx, zy);
@@ -109,7 +108,7 @@ void Draw_Plan_Columns(Plan_Sheet& d, const Plan_Place& at, int fl) {
                 if (drawable) d.s.fill_box(x - d.cs, y - d.cs, x + d.cs, y + d.cs, colour);
                 int code = p.Kanamono.Kanamono(fl, i, j);
                 if (fl == 0 && p.Kanamono.Kanamono(1, i, j) > code) code = p.Kanamono.Kanamono(1, i, j);
-                if (d.colour) colour = RGB(196, 0, 0);
+                if (d.colour) colour = Letter_Color;
                 d.s.cad_texts.layer = 2;
                 Report_Text(d.s, d.pp, Symbol_Char(p.Kanamono_Moji, code + 1), x + 130 * d.k, y + 130 * d.k, d.t,
                             100, 7, 0, 0, colour);

@@ -19,7 +19,6 @@ namespace tarvelo {
 namespace {
 
 constexpr Rgb_Color White = RGB(255, 255, 255);
-constexpr Rgb_Color Corner_Color = RGB(0, 127, 127);
 
 }  // namespace
 
@@ -105,7 +104,7 @@ void Draw_Elevation_Storey(Surface& s, const Page_Profile& pp, Elevation_Model& 
         const float x = u(g) + 80 * Sc, y = v(1400);
         if (pp.Masks) s.fill_box(x, y - Sz / 2, x + Sz, y + Sz / 2, White);
         s.cad_texts.layer = 2;
-        Report_Text(s, pp, Symbol_Char(p.Kanamono_Moji, code + 1), x, y, Sz, 100, 4, 0, 0, ink(RGB(196, 0, 0)));
+        Report_Text(s, pp, Symbol_Char(p.Kanamono_Moji, code + 1), x, y, Sz, 100, 4, 0, 0, ink(Letter_Color));
         s.cad_texts.layer = 0;
     };
     int first_label = -1, last_label = -1;

@@ -16,11 +16,7 @@ namespace {
 
 constexpr Rgb_Color Grey = RGB(127, 127, 127);
 constexpr Rgb_Color Beam_Color = RGB(127, 127, 127);
-constexpr Rgb_Color Opening_Color = RGB(0, 255, 255);
-constexpr Rgb_Color General_Wall_Color = RGB(128, 128, 128);
 constexpr Rgb_Color Label_Color = RGB(63, 0, 191);
-constexpr Rgb_Color Letter_Color = RGB(196, 0, 0);
-constexpr Rgb_Color Corner_Color = RGB(0, 127, 127);
 constexpr int Fill_Downward_Diagonal = 5;
 
 constexpr float Eaves_Y = 500, Floor2_Y = 3500, Ground_Y = 6500;

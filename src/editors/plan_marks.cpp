@@ -13,19 +13,13 @@ namespace tarvelo {
 
 namespace {
 
-constexpr Rgb_Color Opening_Color = RGB(0, 255, 255);
-constexpr Rgb_Color General_Wall_Color = RGB(128, 128, 128);
 constexpr Rgb_Color Brace_Mark_Color = RGB(255, 0, 0);
 constexpr Rgb_Color Chokka_Both_Color = RGB(255, 0, 0);
 constexpr Rgb_Color Chokka_Lower_Color = RGB(0, 105, 0);
 constexpr Rgb_Color Chokka_Upper_Color = RGB(0, 0, 255);
-constexpr Rgb_Color Corner_Color = RGB(0, 127, 127);
 constexpr Rgb_Color Outside_Color = RGB(255, 255, 0);
-constexpr Rgb_Color Letter_Color = RGB(196, 0, 0);
 constexpr Rgb_Color Pending_Color = RGB(200, 0, 100);
 
-// Framing kinds 1..4 (single brace) and 21..24 (panel + single brace).
-bool Is_Single_Brace(Integer kind) { return (kind >= 1 && kind <= 4) || (kind >= 21 && kind <= 24); }
 
 std::string Percent_Text(Single ratio) {
     std::string t = Format_Pattern(ratio * 100.0f, "0.0");
@@ -204,6 +198,8 @@ void Draw_Gousin_Mark(const Project& p, Surface& bord, int k, float w) {
     bord.fore_color = RGB(84, 1, 0);
     Print_At(bord, rx + dx, ry + dy, "剛心");
 }
+
+bool Is_Single_Brace(Integer kind) { return (kind >= 1 && kind <= 4) || (kind >= 21 && kind <= 24); }
 
 Long N_Zure_Color(Single zx, Single zy) { return Sign(zx) * Long{RGB(255, 0, 0)} + Sign(zy) * Long{RGB(0, 0, 255)}; }
 
