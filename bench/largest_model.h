@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/init_data.h"
 #include "model/project.h"
+#include "ports/settings_store.h"
 
 namespace tarvelo::bench {
 
@@ -93,6 +95,17 @@ inline std::unique_ptr<Project> Make_Largest_Grid_Model() {
     Fill_Largest_Model(*p);
     p->Ctl.HScroll(0) = p->Ctl.HScroll(1) = 50;
     p->Gaiyou.MJ_Count(0) = p->Gaiyou.MJ_Count(1) = "50";
+    return p;
+}
+
+// The largest model on a project started as the program starts one: the
+// start controls and the lists of a first start.
+inline std::unique_ptr<Project> Make_Started_Largest_Model() {
+    auto p = Make_Project();
+    Memory_Settings settings;
+    Set_Start_Controls(*p);
+    Init_Data(*p, settings);
+    Fill_Largest_Model(*p);
     return p;
 }
 

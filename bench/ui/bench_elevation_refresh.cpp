@@ -9,45 +9,26 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <cmath>
 #include <memory>
 
 #include "editors/elevation_editor.h"
 #include "editors/plan_editor.h"
 #include "largest_model.h"
-#include "model/init_data.h"
-#include "platform/painter_surface.h"
-#include "ports/settings_store.h"
+#include "ui/image_windows.h"
 
 using namespace tarvelo;
 
 namespace {
 
 std::unique_ptr<Project> Largest_Model() {
-    auto p = Make_Project();
-    Memory_Settings settings;
-    Set_Start_Controls(*p);
-    Init_Data(*p, settings);
-    bench::Fill_Largest_Model(*p);
+    auto p = bench::Make_Started_Largest_Model();
     p->Edit.Jiku_Txy = 0;
     p->Edit.Jiku_Tn = 25;
     return p;
 }
 
-// An image and the surface that paints on it, sized by the layout (twips).
-struct Canvas {
-    QImage img;
-    Painter_Surface s;
-    void fit(const Plan_Rect& r) {
-        QSize size(static_cast<int>(std::lround(r.width / 15)), static_cast<int>(std::lround(r.height / 15)));
-        if (img.size() != size) {
-            s.release();
-            img = QImage(size, QImage::Format_RGB32);
-        }
-        if (!s.bound()) s.bind(&img);
-    }
-};
+using bench::Canvas;
+using bench::Plan_Images;
 
 // The elevation window reduced to its two images: the drawing is 1920 x 700.
 class Elevation_Images : public Elevation_Window {
@@ -65,29 +46,6 @@ public:
     void drawn() override {
         bord_c.s.release();
         pic_c.s.release();
-    }
-};
-
-// The plan window reduced to its three images: the plan is 1920 x 1080.
-class Plan_Images : public Plan_Window {
-public:
-    Plan_Frame f{29415, 29415, 17055, 16755, 29415, 300, 615, 0, 555};
-    Canvas bord_c, pic_x_c, pic_y_c;
-    Plan_Frame frame() const override { return f; }
-    void set_window_width(float) override {}
-    void place(const Plan_Layout& l) override {
-        f.pic_y_height = l.pic_y.height;
-        bord_c.fit(l.bord);
-        pic_x_c.fit(l.pic_x);
-        pic_y_c.fit(l.pic_y);
-    }
-    Surface& bord() override { return bord_c.s; }
-    Surface& pic_x() override { return pic_x_c.s; }
-    Surface& pic_y() override { return pic_y_c.s; }
-    void drawn() override {
-        bord_c.s.release();
-        pic_x_c.s.release();
-        pic_y_c.s.release();
     }
 };
 

@@ -25,6 +25,7 @@
 #include "editors/edit_mode.h"
 #include "model/init_data.h"
 #include "largest_model.h"
+#include "ui/image_windows.h"
 #include "null_surface.h"
 #include "ports/settings_store.h"
 #include "platform/painter_surface.h"
@@ -34,52 +35,14 @@ using namespace tarvelo;
 namespace {
 
 std::unique_ptr<Project> Largest_Model() {
-    auto p = Make_Project();
-    Memory_Settings settings;
-    Set_Start_Controls(*p);
-    Init_Data(*p, settings);
-    bench::Fill_Largest_Model(*p);
+    auto p = bench::Make_Started_Largest_Model();
     bench::With_Background(*p);
     return p;
 }
 
 using bench::Null_Surface;
 
-// The plan editor's window reduced to its three images: the plan surface is
-// 1920 x 1080 pixels.
-class Image_Window : public Plan_Window {
-public:
-    Plan_Frame f{29415, 29415, 17055, 16755, 29415, 300, 615, 0, 555};
-    QImage bord_img, pic_x_img, pic_y_img;
-    Painter_Surface bord_s, pic_x_s, pic_y_s;
-
-    Plan_Frame frame() const override { return f; }
-    void set_window_width(float) override {}
-    void place(const Plan_Layout& l) override {
-        f.pic_y_height = l.pic_y.height;
-        Fit(bord_img, bord_s, l.bord);
-        Fit(pic_x_img, pic_x_s, l.pic_x);
-        Fit(pic_y_img, pic_y_s, l.pic_y);
-    }
-    Surface& bord() override { return bord_s; }
-    Surface& pic_x() override { return pic_x_s; }
-    Surface& pic_y() override { return pic_y_s; }
-    void drawn() override {
-        bord_s.release();
-        pic_x_s.release();
-        pic_y_s.release();
-    }
-
-private:
-    static void Fit(QImage& img, Painter_Surface& s, const Plan_Rect& r) {
-        QSize size(static_cast<int>(std::lround(r.width / 15)), static_cast<int>(std::lround(r.height / 15)));
-        if (img.size() != size) {
-            s.release();
-            img = QImage(size, QImage::Format_RGB32);
-        }
-        if (!s.bound()) s.bind(&img);
-    }
-};
+using Image_Window = bench::Plan_Images;
 
 class Null_Window : public Plan_Window {
 public:
@@ -105,7 +68,7 @@ static void BM_Plan_Refresh_Into_Image(benchmark::State& state) {
     Image_Window w;
     Plan_Editor ed(*p, w);
     ed.Form_Resize();
-    if (w.bord_img.size() != QSize(1920, 1080)) state.SkipWithError("the plan image is not 1920 x 1080");
+    if (w.bord_c.img.size() != QSize(1920, 1080)) state.SkipWithError("the plan image is not 1920 x 1080");
     Check_Model(state, *p);
     for (auto _ : state) ed.Form_Resize();
 }

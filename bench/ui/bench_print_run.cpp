@@ -29,12 +29,8 @@ struct Pdf_Answer : Dialogs {
 };
 
 std::unique_ptr<Project> Largest_Model(Dialogs* ui) {
-    auto p = Make_Project();
+    auto p = bench::Make_Started_Largest_Model();
     p->Dialog = ui;
-    Memory_Settings settings;
-    Set_Start_Controls(*p);
-    Init_Data(*p, settings);
-    bench::Fill_Largest_Model(*p);
     for (int i = 0; i <= 6; ++i) p->Print.Check1(i) = true;
     return p;
 }

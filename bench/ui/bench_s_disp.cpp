@@ -19,11 +19,7 @@ using namespace tarvelo;
 namespace {
 
 void BM_Bord_Page_Redraw(benchmark::State& state) {
-    auto p = Make_Project();
-    Memory_Settings settings;
-    Set_Start_Controls(*p);
-    Init_Data(*p, settings);
-    bench::Fill_Largest_Model(*p);
+    auto p = bench::Make_Started_Largest_Model();
     Calc_Kabe_Ryou(*p, -1);
     if (!p->Kabe_Ryou.Calc_Complete) {
         state.SkipWithError("the model does not calculate through");
