@@ -3,7 +3,6 @@
 #include <array>
 #include <cctype>
 
-#include "files/file_items.h"
 #include "calc/kabe_ryou.h"
 #include "base/numbers.h"
 #include "model/undo_ring.h"
