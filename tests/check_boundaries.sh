@@ -6,5 +6,10 @@ bad=0
 if grep -rnE '#include "' "$src/base" | grep -vE '#include "base/'; then bad=1; fi
 # calc/ and files/ never include editors/, main_window/ or any ui/ folder.
 if grep -rnE '#include "(editors/|main_window/|[a-z_/]*ui/)' "$src/calc" "$src/files"; then bad=1; fi
+# The sheets and the editors never include each other: what both need lives
+# in framing/, which includes no area folder.
+if grep -rnE '#include "editors/' "$src/drawings"; then bad=1; fi
+if grep -rnE '#include "drawings/' "$src/editors"; then bad=1; fi
+if grep -rnE '#include "' "$src/framing" | grep -vE '#include "(base|model|calc|draw|framing)/'; then bad=1; fi
 [ $bad -eq 0 ] && echo "folder boundaries kept"
 exit $bad

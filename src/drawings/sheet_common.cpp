@@ -8,7 +8,7 @@
 #include "base/text.h"
 #include "calc/geometry.h"
 #include "draw/report_text.h"
-#include "editors/plan_draw.h"
+#include "framing/grid_labels.h"
 
 namespace tarvelo {
 
