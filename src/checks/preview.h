@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "checks/print_options.h"
+#include "model/print_options.h"
 #include "checks/report_pages.h"
 
 namespace tarvelo {

@@ -7,7 +7,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "checks/print_options.h"
+#include "model/print_options.h"
 #include "draw/report_text.h"
 #include "wind/mituke_sum.h"
 

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "calc/kabe_ryou.h"
 #include "checks/ui/print_menu.h"
 #include "checks/ui/print_pv.h"
 #include "checks/ui/s_disp.h"
@@ -189,6 +190,7 @@ namespace {
 struct Bord_Notices : Change_Notices {
     S_Disp* w = nullptr;
     void results_changed() override { w->Bord_Resize(); }
+    void realtime_check_due(Project& p) override { Refresh_Kabe(p); }  // as the program's windows do
 };
 
 // Pixels of clearly red ink (glyph edges are smoothed into the white).
