@@ -6,13 +6,6 @@
 
 using namespace tarvelo;
 using tarvelo::test::Call;
-using tarvelo::test::Recording_Surface;
-
-namespace {
-
-Recording_Surface Sheet() { return test::Mm_Sheet(); }
-
-}  // namespace
 
 TEST(BraceFootMark, GeometryForEachDirectionCode) {
     auto p = test::New_Project();
@@ -35,7 +28,7 @@ TEST(BraceFootMark, GeometryForEachDirectionCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nw);
-        Recording_Surface s = Sheet();
+        auto s = test::Mm_Sheet();
         Set_Mark_PR(s, *p, 2, 3, c.nw, 0.01f, 0, RGB(255, 0, 0));
         auto lines = s.of("line");
         ASSERT_EQ(lines.size(), 3u);
@@ -54,12 +47,12 @@ TEST(BraceFootMark, GeometryForEachDirectionCode) {
         EXPECT_EQ(s.draw_width, 3);  // stays for what follows
     }
     // The plan of storey 1 lies Grid_Y(Grid_NY) x Sc + 12 mm lower.
-    Recording_Surface s = Sheet();
+    auto s = test::Mm_Sheet();
     Set_Mark_PV(s, *p, 2, 3, 0, 0.01f, 1, 0);
     EXPECT_NEAR(s.of("line")[0].y1, py + 138.5f + 12, 1e-3);
     // Outside the grid: nothing.
     for (auto [x, y] : {std::pair{-1, 3}, {51, 3}, {2, -1}, {2, 51}}) {
-        Recording_Surface none = Sheet();
+        auto none = test::Mm_Sheet();
         Set_Mark_PR(none, *p, x, y, 0, 0.01f, 0, 0);
         EXPECT_TRUE(none.calls.empty());
     }
