@@ -83,7 +83,7 @@ TEST_F(Cups_Printing, AQueueThatRejectsJobsIsReportedAPausedOneHoldsTheJob) {
     ASSERT_TRUE(cups->run("cupsenable Office"));
     pages.Title = [](const Project& p, Surface& s, const Page_Profile& pp) {
         Cover(p, s, pp);
-        Cups_Printing::cups->run("cupsreject Office");
+        if (dynamic_cast<Painter_Surface*>(&s)) Cups_Printing::cups->run("cupsreject Office");
     };
     EXPECT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Failed);
     EXPECT_EQ(ui.messages, std::vector<std::string>{not_accepting});
