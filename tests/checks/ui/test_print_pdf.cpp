@@ -131,6 +131,32 @@ TEST(PdfPrint, TwoPagesThroughTheRunLandWhereTheyWouldOnPaper) {
     EXPECT_GT(listed, 0);
 }
 
+// The first sheet takes the orientation of the first report, run after run.
+TEST(PdfPrint, TheFirstSheetTakesTheFirstReportsOrientation) {
+    test::Temp_Dir dir;
+    test::Scripted_Ui ui;
+    auto p = test::New_Project(&ui);
+    p->Gaiku_N(0) = 4;
+    p->Gaiku_N(1) = 4;
+    p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
+    Report_Pages pages;
+    pages.Title = Cover;
+    pages.Fusezu = Plan;
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    for (const bool landscape : {true, false, true}) {
+        p->Print.Check1(Box_Title) = !landscape;
+        p->Print.Check1(Box_Fusezu) = landscape;
+        const std::string pdf = dir.file(landscape ? "plan.pdf" : "cover.pdf");
+        ui.paths.push_back(pdf);
+        ASSERT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Printed);
+        std::vector<std::pair<double, double>> sizes;
+        Words(pdf, sizes);
+        ASSERT_EQ(sizes.size(), 1u);
+        EXPECT_EQ(sizes[0].first > sizes[0].second, landscape);
+    }
+}
+
 TEST(PdfPrint, AFileThatCannotBeWrittenIsReported) {
     test::Scripted_Ui ui;
     auto p = test::New_Project(&ui);
