@@ -62,6 +62,59 @@ std::map<std::string, Word> Words(const std::string& pdf, std::vector<std::pair<
     return words;
 }
 
+// A file system of half a megabyte in memory on the folder, while it lives.
+struct Small_Disk {
+    explicit Small_Disk(const std::string& folder) : folder(folder) {
+        if (::mount("tarvelo-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k") != 0)
+            error = std::strerror(errno);
+    }
+    ~Small_Disk() {
+        if (error.empty()) ::umount2(folder.c_str(), MNT_DETACH);
+    }
+    std::string folder, error;
+};
+
+// Runs to PDF files of the cover and the landscape plan sheet above.
+struct Pdf_Run : ::testing::Test {
+    test::Scripted_Ui ui;
+    std::unique_ptr<Project> p = test::New_Project(&ui);
+    Report_Pages pages;
+    Qt_Printer printer;
+
+    void SetUp() override {
+        p->Gaiku_N(0) = 4;
+        p->Gaiku_N(1) = 4;
+        p->Print.Check1(Box_Title) = true;
+        p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
+        pages.Title = Cover;
+        pages.Fusezu = Plan;
+        printer.set_current_printer(Pdf_Printer_Name);
+    }
+    Print_Outcome run(const std::string& pdf) {
+        ui.paths.push_back(pdf);
+        return Print_Run(*p, printer, pages);
+    }
+    // A run to a PDF over an old one that cannot be written whole: it says so
+    // with the reason, the old file stays byte for byte, and nothing is left
+    // beside it. The old PDF is printed first; starve runs the next print.
+    template <typename Starve>
+    void expect_old_kept(const std::string& folder, const char* reason, Starve starve) {
+        const std::string pdf = folder + "/house.pdf";
+        ASSERT_EQ(run(pdf), Print_Outcome::Printed);
+        const std::string old = test::Temp_Dir::read(pdf);
+        ASSERT_NE(old.find("%%EOF"), std::string::npos);
+        // The next run draws one more page, so it is larger than the old one.
+        p->Print.Check1(Box_Fusezu) = true;
+        EXPECT_EQ(starve([&] { return run(pdf); }), Print_Outcome::Failed);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], std::string(Program_Title) + "|印刷できませんでした。\n" + pdf + "\n" + reason);
+        EXPECT_EQ(test::Temp_Dir::read(pdf), old);
+        int files = 0;
+        for (const auto& f : std::filesystem::directory_iterator(folder)) files += f.path().filename() != "filler";
+        EXPECT_EQ(files, 1);
+    }
+};
+
 }  // namespace
 
 TEST(PdfPrint, TwoPagesThroughTheRunLandWhereTheyWouldOnPaper) {
@@ -131,32 +184,6 @@ TEST(PdfPrint, TwoPagesThroughTheRunLandWhereTheyWouldOnPaper) {
     EXPECT_GT(listed, 0);
 }
 
-// The first sheet takes the orientation of the first report, run after run.
-TEST(PdfPrint, TheFirstSheetTakesTheFirstReportsOrientation) {
-    test::Temp_Dir dir;
-    test::Scripted_Ui ui;
-    auto p = test::New_Project(&ui);
-    p->Gaiku_N(0) = 4;
-    p->Gaiku_N(1) = 4;
-    p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
-    Report_Pages pages;
-    pages.Title = Cover;
-    pages.Fusezu = Plan;
-    Qt_Printer printer;
-    printer.set_current_printer(Pdf_Printer_Name);
-    for (const bool landscape : {true, false, true}) {
-        p->Print.Check1(Box_Title) = !landscape;
-        p->Print.Check1(Box_Fusezu) = landscape;
-        const std::string pdf = dir.file(landscape ? "plan.pdf" : "cover.pdf");
-        ui.paths.push_back(pdf);
-        ASSERT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Printed);
-        std::vector<std::pair<double, double>> sizes;
-        Words(pdf, sizes);
-        ASSERT_EQ(sizes.size(), 1u);
-        EXPECT_EQ(sizes[0].first > sizes[0].second, landscape);
-    }
-}
-
 TEST(PdfPrint, AFileThatCannotBeWrittenIsReported) {
     test::Scripted_Ui ui;
     auto p = test::New_Project(&ui);
@@ -173,62 +200,22 @@ TEST(PdfPrint, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(ui.messages[0].find(std::string(Program_Title) + "|印刷できませんでした。\n"), 0u) << ui.messages[0];
 }
 
-namespace {
-
-// A run to a PDF over an old one that cannot be written whole: it says so with
-// the reason, the old file stays byte for byte, and nothing is left beside it.
-struct Pdf_Over_Old : ::testing::Test {
-    test::Scripted_Ui ui;
-    std::unique_ptr<Project> p = test::New_Project(&ui);
-    Report_Pages pages;
-    Qt_Printer printer;
-
-    void SetUp() override {
-        p->Gaiku_N(0) = 4;
-        p->Gaiku_N(1) = 4;
-        p->Print.Check1(Box_Title) = true;
-        pages.Title = Cover;
-        printer.set_current_printer(Pdf_Printer_Name);
-    }
-    Print_Outcome run(const std::string& pdf) {
-        ui.paths.push_back(pdf);
-        return Print_Run(*p, printer, pages);
-    }
-    // The old PDF is printed first; the next run must fail for the reason.
-    template <typename Starve>
-    void expect_old_kept(const std::string& folder, const char* reason, Starve starve) {
-        const std::string pdf = folder + "/house.pdf";
+// The first sheet takes the orientation of the first report, run after run.
+TEST_F(Pdf_Run, TheFirstSheetTakesTheFirstReportsOrientation) {
+    test::Temp_Dir dir;
+    for (const bool landscape : {true, false, true}) {
+        p->Print.Check1(Box_Title) = !landscape;
+        p->Print.Check1(Box_Fusezu) = landscape;
+        const std::string pdf = dir.file(landscape ? "plan.pdf" : "cover.pdf");
         ASSERT_EQ(run(pdf), Print_Outcome::Printed);
-        const std::string old = test::Temp_Dir::read(pdf);
-        ASSERT_NE(old.find("%%EOF"), std::string::npos);
-        // The next run draws one more page, so it is larger than the old one.
-        p->Print.Check1(Box_Fusezu) = true;
-        pages.Fusezu = Plan;
-        EXPECT_EQ(starve([&] { return run(pdf); }), Print_Outcome::Failed);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0], std::string(Program_Title) + "|印刷できませんでした。\n" + pdf + "\n" + reason);
-        EXPECT_EQ(test::Temp_Dir::read(pdf), old);
-        int files = 0;
-        for (const auto& f : std::filesystem::directory_iterator(folder)) files += f.path().filename() != "filler";
-        EXPECT_EQ(files, 1);
+        std::vector<std::pair<double, double>> sizes;
+        Words(pdf, sizes);
+        ASSERT_EQ(sizes.size(), 1u);
+        EXPECT_EQ(sizes[0].first > sizes[0].second, landscape);
     }
-};
+}
 
-// A file system of half a megabyte in memory on the folder, while it lives.
-struct Small_Disk {
-    explicit Small_Disk(const std::string& folder) : folder(folder) {
-        if (::mount("tarvelo-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k") != 0)
-            error = std::strerror(errno);
-    }
-    ~Small_Disk() {
-        if (error.empty()) ::umount2(folder.c_str(), MNT_DETACH);
-    }
-    std::string folder, error;
-};
-
-}  // namespace
-
-TEST_F(Pdf_Over_Old, AFullDiskKeepsTheOldPdf) {
+TEST_F(Pdf_Run, AFullDiskKeepsTheOldPdf) {
     test::Temp_Dir dir;
     const std::string disk = dir.file("disk");
     std::filesystem::create_directories(disk);
@@ -246,7 +233,7 @@ TEST_F(Pdf_Over_Old, AFullDiskKeepsTheOldPdf) {
     });
 }
 
-TEST_F(Pdf_Over_Old, AWriteCutShortKeepsTheOldPdf) {
+TEST_F(Pdf_Run, AWriteCutShortKeepsTheOldPdf) {
     test::Temp_Dir dir;
     const std::string folder = dir.file("out");
     std::filesystem::create_directories(folder);
