@@ -503,12 +503,17 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
             }
         };
         // The pages hand most texts over a character at a time: one laid
-        // out already is found whole.
+        // out already is found whole. A bold the font lacks is drawn twice,
+        // each glyph a second time just beside itself: bold goes a character
+        // at a time, so that each one's two strokes stay together for
+        // whoever reads the text out of the page.
         if (auto it = font_->shapes.find(utf8); it != font_->shapes.end()) {
             add(it->second, bx, by);
+            if (font_bold) flush_text();
         } else {
             for (const std::string& ch : Utf8_Chars(utf8)) {
                 add(shaped(ch), bx, by);
+                if (font_bold) flush_text();
                 bx += Char_Bytes(ch) * em_px / 2.0;
             }
         }
