@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "platform/page_heap.h"
 
 namespace tarvelo {
 
@@ -84,6 +85,7 @@ void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
     if (!dev_) return;
     // Direct drawing takes the image's pixels before the painter does.
     if (dev_->devType() == QInternal::Image) fast_.attach(static_cast<QImage*>(dev_));
+    if (paged_) Keep_Heap_For_Pages();
     painter_.begin(dev_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -104,6 +106,7 @@ void Painter_Surface::release() {
     flush_all();
     painter_.end();
     fast_.detach();
+    if (paged_) Return_Free_Heap();
 }
 
 void Painter_Surface::device_changed() {
