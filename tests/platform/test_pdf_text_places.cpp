@@ -244,7 +244,7 @@ void Expect_Same_Places(Project& p, const Report_Pages& pages, std::size_t at_le
 void Mixed_Texts(const Project&, Surface& s, const Page_Profile& pp) {
     Begin_Report_Page(s, pp);
     const char* texts[] = {"木造構造計算書 壁量 ①②⑨ ㎡", "ｱｲｳｴｵ 半角ｶﾅ ﾃﾞｰﾀ", "ABC abc 0123.45 (x) [y] {z}",
-                           "ẞ♔☺한 の混在", "\xff\xfe 壊れた\xe3\x81 バイト", "Tab\there"};
+                           "ẞ♔☺한 の混在", "\xff\xfe 壊れた\xe3\x81 バイト", "Tab\there\r\nline end"};
     float y = 20;
     int n = 0;
     for (const char* font : {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック"}) {
