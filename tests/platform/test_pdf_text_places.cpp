@@ -2,7 +2,7 @@
 // character must land where the painter puts it when it is handed that one
 // character as a text of its own (the surface's reference path): the same
 // report printed both ways, compared glyph by glyph in the pages' content and
-// word by word through pdftotext -bbox, to 0.01 mm.
+// word by word through pdftotext -raw -bbox, to 0.01 mm.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -166,6 +166,8 @@ struct Word {
     double box[4];  // xMin yMin xMax yMax in points
 };
 
+// The words of pdftotext -bbox in the order the pages draw them (-raw): its
+// reading order of a layout can turn on a millionth of a point.
 std::vector<Word> Words(const std::string& pdf) {
     const std::string html = test::Command_Output("pdftotext -raw -bbox '" + pdf + "' -");
     std::vector<Word> words;
@@ -199,8 +201,10 @@ void Expect_Same_Places(Project& p, const Report_Pages& pages, std::size_t at_le
         ASSERT_EQ(outcome, Print_Outcome::Printed);
     }
     if (const char* keep = std::getenv("TARVELO_KEEP_TEXT_PLACES")) {
-        std::filesystem::copy_file(pdf[0], std::string(keep) + "-runs.pdf", std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(pdf[1], std::string(keep) + "-reference.pdf", std::filesystem::copy_options::overwrite_existing);
+        // To look at them: TARVELO_KEEP_TEXT_PLACES=/some/name
+        const auto over = std::filesystem::copy_options::overwrite_existing;
+        std::filesystem::copy_file(pdf[0], std::string(keep) + "-runs.pdf", over);
+        std::filesystem::copy_file(pdf[1], std::string(keep) + "-reference.pdf", over);
     }
     const auto runs = Shown_Glyphs(pdf[0]);
     const auto reference = Shown_Glyphs(pdf[1]);
