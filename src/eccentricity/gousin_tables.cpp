@@ -59,47 +59,58 @@ std::vector<Line_Row> Listed_Lines(const Project& p, int fl, int d) {
     return rows;
 }
 
+// A text of the section, 3.2 mm high, and a number as it shows them.
+void Section_Text(Surface& s, const Page_Profile& pp, const std::string& t, float x, float y, int anchor,
+                  int spacing) {
+    Report_Text(s, pp, t, x, y, 3.2f, 100, anchor, spacing);
+}
+std::string Num3(Single v) { return Format_Value(v, 3, 0); }
+
+// The section heading at y - 1.5, the head row 4 mm below y and the centre
+// of rigidity of each storey 10 mm below it, the 2F row 3 mm above the 1F row.
+void Draw_Centres(const Project& p, Surface& s, const Page_Profile& pp, float y) {
+    auto text = [&](const std::string& t, float x, float ty, int anchor, int spacing) {
+        Section_Text(s, pp, t, x, ty, anchor, spacing);
+    };
+    const auto& h = p.Hensin;
+    Report_Text(s, pp, Gousin_Heading, 25, y - 1.5f, 3.8f, 100, 1, 10);
+    y += 4;
+    text("剛心位置", 40, y, 2, 5);
+    text("Kx[m]", 65, y, 3, 5);
+    text("=Σ(ky･lx)", 86, y, 3, 5);
+    text("/", 90, y, 3, 5);
+    text("Σ(ky)", 105, y, 3, 5);
+    text("Ky[m]", 125, y, 3, 5);
+    text("=Σ(kx･ly)", 146, y, 3, 5);
+    text("/", 150, y, 3, 5);
+    text("Σ(kx)", 165, y, 3, 5);
+    y += 6;
+    for (int fl = Floors_In_Use(p) - 1; fl >= 0; --fl) {
+        const float yr = y - 3.0f * static_cast<float>(fl);
+        text(std::to_string(fl + 1) + "階", 40, yr, 2, 10);
+        text(Num3(h.Gousin_X(fl) / 1000.0f), 65, yr, 3, 5);
+        text(Num3(h.KyLx_Sum(fl) / 1000000.0f), 86, yr, 3, 5);
+        text("/", 90, yr, 3, 5);
+        text(Num3(h.Ky_Sum(fl) / 1000.0f), 105, yr, 3, 5);
+        text(Num3(h.Gousin_Y(fl) / 1000.0f), 125, yr, 3, 5);
+        text(Num3(h.KxLy_Sum(fl) / 1000000.0f), 146, yr, 3, 5);
+        text("/", 150, yr, 3, 5);
+        text(Num3(h.Kx_Sum(fl) / 1000.0f), 165, yr, 3, 5);
+    }
+}
+
 }  // namespace
 
 float Draw_Gousin_Tables(const Project& p, Surface& s, const Page_Profile& pp, Report_Sheets& sheets, float top) {
     auto text = [&](const std::string& t, float x, float y, int anchor, int spacing) {
-        Report_Text(s, pp, t, x, y, 3.2f, 100, anchor, spacing);
+        Section_Text(s, pp, t, x, y, anchor, spacing);
     };
-    auto num = [](Single v) { return Format_Value(v, 3, 0); };
     const Rgb_Color main = pp.Main_Line_Color;
     const auto& h = p.Hensin;
     const int floors = Floors_In_Use(p);
 
-    float y = top + 10.5f;
-    if (sheets.shown()) {
-        Report_Text(s, pp, Gousin_Heading, 25, y - 1.5f, 3.8f, 100, 1, 10);
-        y += 4;
-        text("剛心位置", 40, y, 2, 5);
-        text("Kx[m]", 65, y, 3, 5);
-        text("=Σ(ky･lx)", 86, y, 3, 5);
-        text("/", 90, y, 3, 5);
-        text("Σ(ky)", 105, y, 3, 5);
-        text("Ky[m]", 125, y, 3, 5);
-        text("=Σ(kx･ly)", 146, y, 3, 5);
-        text("/", 150, y, 3, 5);
-        text("Σ(kx)", 165, y, 3, 5);
-        y += 6;
-        for (int fl = floors - 1; fl >= 0; --fl) {
-            const float yr = y - 3.0f * static_cast<float>(fl);
-            text(std::to_string(fl + 1) + "階", 40, yr, 2, 10);
-            text(num(h.Gousin_X(fl) / 1000.0f), 65, yr, 3, 5);
-            text(num(h.KyLx_Sum(fl) / 1000000.0f), 86, yr, 3, 5);
-            text("/", 90, yr, 3, 5);
-            text(num(h.Ky_Sum(fl) / 1000.0f), 105, yr, 3, 5);
-            text(num(h.Gousin_Y(fl) / 1000.0f), 125, yr, 3, 5);
-            text(num(h.KxLy_Sum(fl) / 1000000.0f), 146, yr, 3, 5);
-            text("/", 150, yr, 3, 5);
-            text(num(h.Kx_Sum(fl) / 1000.0f), 165, yr, 3, 5);
-        }
-    } else {
-        y += 10;
-    }
-    y += 5;
+    if (sheets.shown()) Draw_Centres(p, s, pp, top + 10.5f);
+    float y = top + 25.5f;
 
     // A storey's block: the title rules, the heads and the storey label above
     // its first row 9 mm below the block's top; a block continued on a new
@@ -130,7 +141,7 @@ float Draw_Gousin_Tables(const Project& p, Surface& s, const Page_Profile& pp, R
                     const Line_Row& r = listed[static_cast<std::size_t>(k)];
                     const float ry = y0 + 3.0f * static_cast<float>(k - a);
                     text(Grid_Line_Label(side.Label_Letter, r.Line), side.Left, ry, 1, 5);
-                    for (int c = 0; c < 5; ++c) text(num(r.Values[c]), side.Left + Column_X[c], ry, 3, 5);
+                    for (int c = 0; c < 5; ++c) text(Num3(r.Values[c]), side.Left + Column_X[c], ry, 3, 5);
                 }
             }
         };
@@ -148,9 +159,9 @@ float Draw_Gousin_Tables(const Project& p, Surface& s, const Page_Profile& pp, R
             Single second_moment = 0;
             for (const auto& r : lines[side.D]) second_moment += r.Values[4];
             text("Σ", side.Left, yt, 1, 5);
-            text(num(sums[side.D][0]), side.Left + Column_X[0], yt, 3, 5);
-            text(num(sums[side.D][1]), side.Left + Column_X[2], yt, 3, 5);
-            text(num(second_moment), side.Left + Column_X[4], yt, 3, 5);
+            text(Num3(sums[side.D][0]), side.Left + Column_X[0], yt, 3, 5);
+            text(Num3(sums[side.D][1]), side.Left + Column_X[2], yt, 3, 5);
+            text(Num3(second_moment), side.Left + Column_X[4], yt, 3, 5);
         }
     }
     return y;
