@@ -176,7 +176,9 @@ TEST(EccentricitySheets, NothingBelowThePrintableBottom) {
                     EXPECT_LE(Lowest_Ink(pv), 297.0f) << what << ", preview sheet " << n;
                 }
                 // The sample house keeps its one sheet a page.
-                if (!limit) EXPECT_EQ(sheets, 1u) << what;
+                if (!limit) {
+                    EXPECT_EQ(sheets, 1u) << what;
+                }
             }
         }
     }
@@ -264,8 +266,11 @@ TEST(EccentricitySheets, FloorRowsGoOnUnderTheHeadingWithTheirTotal) {
                 for (int n = 0; n < static_cast<int>(parts.size()); ++n)
                     for (float top : Tops(parts[n], name)) {
                         ++found;
-                        if (n == last_sheet) EXPECT_TRUE(k == 0 || top == last_top + 3) << name;
-                        else EXPECT_EQ(top, 27) << name << " opens sheet " << n + 1;
+                        if (n == last_sheet) {
+                            EXPECT_TRUE(k == 0 || top == last_top + 3) << name;
+                        } else {
+                            EXPECT_EQ(top, 27) << name << " opens sheet " << n + 1;
+                        }
                         last_sheet = n, last_top = top;
                     }
                 EXPECT_EQ(found, 1) << name;
@@ -333,7 +338,9 @@ TEST(EccentricitySheets, RigidityRowsGoOnUnderTheirHeadings) {
             const auto at = Line_Rows(sheet, letter, x);
             rows += at.size();
             for (std::size_t k = 1; k < at.size(); ++k)
-                if (at[k] != at[k - 1] + 3) EXPECT_EQ(at[k], at[k - 1] + 16) << "the next storey's block";
+                if (at[k] != at[k - 1] + 3) {
+                    EXPECT_EQ(at[k], at[k - 1] + 16) << "the next storey's block";
+                }
         }
         std::size_t listed = 0;
         for (int fl = 0; fl <= 1; ++fl)
