@@ -5,6 +5,7 @@
 
 #include "base/attempt.h"
 #include "base/numbers.h"
+#include "draw/report_sheets.h"
 #include "draw/report_text.h"
 
 namespace tarvelo {
@@ -40,11 +41,7 @@ int Tally_Entries(const Project& p, int fl, int zone_or_dir, bool by_zone) {
     return std::clamp(n, 0, by_zone ? 31 : 41);
 }
 
-float Sheet_Bottom(const Surface& s) {
-    const double dpm = s.dots_per_mm();
-    if (!(dpm > 0)) return 1e9f;
-    return static_cast<float>(s.device_height_px() / dpm);
-}
+float Sheet_Bottom(const Surface& s) { return Drawable_Bottom(s); }
 
 void Table_Ground(Surface& s, const Page_Profile& pp, float x1, float y1, float x2, float y2) {
     if (pp.Table_White_Fill) s.fill_box(x1, y1, x2, y2, RGB(255, 255, 255));
