@@ -31,6 +31,14 @@ Preview_Sheet Start_Preview(Project& p, int button) {
     return sheet;
 }
 
+Preview_Sheet Start_Preview(Project& p, int button, Printer_Port& printer) {
+    Preview_Sheet sheet = Start_Preview(p, button);
+    const Printer_Port::Printable_Area area =
+        printer.printable_area(sheet.portrait ? Orientation::Portrait : Orientation::Landscape);
+    sheet.printable = {area.width, area.height};
+    return sheet;
+}
+
 Window_Size Preview_Window_Size(double screen_height, bool portrait) {
     const double p = portrait ? 1.0 : 0.0;
     const double h = screen_height * (0.87 + 0.11 * p);

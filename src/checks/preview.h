@@ -8,6 +8,7 @@
 
 #include "checks/print_options.h"
 #include "checks/report_pages.h"
+#include "ports/printer.h"
 
 namespace tarvelo {
 
@@ -33,6 +34,9 @@ struct Preview_Sheet {
 Preview_Sheet Preview_Button(const Print_Options& o, int button);
 // Opens the preview of a button: PV_Kind of its sheet, PV_Page 1.
 Preview_Sheet Start_Preview(Project& p, int button);
+// The same, with the printable area of the printer's sheets in the sheet's
+// orientation, so that the preview breaks the tables where that printer does.
+Preview_Sheet Start_Preview(Project& p, int button, Printer_Port& printer);
 
 // The window for a sheet on a screen of that height (pixels): 0.98 of the
 // screen's height and 1 / 1.4142 as wide for a portrait sheet; 0.87 of the

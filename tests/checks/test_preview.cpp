@@ -4,6 +4,7 @@
 #include "checks/sheet_filter.h"
 #include "draw/report_text.h"
 #include "support/new_project.h"
+#include "support/recording_printer.h"
 #include "support/recording_surface.h"
 
 using namespace tarvelo;
@@ -104,6 +105,21 @@ TEST(PreviewSheets, ButtonsPaperAndWindowSize) {
         EXPECT_EQ(s.sheet.width, c.w);
         EXPECT_EQ(s.sheet.height, c.h);
         EXPECT_EQ(s.portrait, c.portrait);
+    }
+    // The printable area is the printer's, in the sheet's orientation; the
+    // whole sheet when no printer is asked.
+    struct Margins_6mm : test::Recording_Printer {
+        Printable_Area printable_area(Orientation o) override {
+            return o == Orientation::Portrait ? Printable_Area{198, 285} : Printable_Area{285, 198};
+        }
+    } printer;
+    auto p = test::New_Project();
+    p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
+    for (int button : {0, 2}) {
+        const Sheet_Size a = Start_Preview(*p, button, printer).printable;
+        EXPECT_EQ(a.width, button == 0 ? 285 : 198);
+        EXPECT_EQ(a.height, button == 0 ? 198 : 285);
+        EXPECT_EQ(Start_Preview(*p, button).printable.height, button == 0 ? 210 : 297);
     }
     // Portrait: 0.98 of the screen's height, 1 / 1.4142 as wide; landscape:
     // 0.87 of the height, 1.4142 times as wide.

@@ -45,10 +45,7 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
       inp_menu([] { return std::make_unique<Inp_Menu>(); }) {}
 
 void Program_Windows::Open_Preview(Project& p, int button) {
-    Preview_Sheet sheet = Start_Preview(p, button);
-    const Printer_Port::Printable_Area area =
-        printer.printable_area(sheet.portrait ? Orientation::Portrait : Orientation::Landscape);
-    sheet.printable = {area.width, area.height};
+    const Preview_Sheet sheet = Start_Preview(p, button, printer);
     const QScreen* screen = QGuiApplication::primaryScreen();
     Print_PV& pv = print_pv.get();
     pv.Set_Sheet(sheet, screen ? screen->geometry().height() : 768);
