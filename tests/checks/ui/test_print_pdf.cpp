@@ -7,12 +7,14 @@
 #include <regex>
 #include <sstream>
 
+#include "checks/preview.h"
 #include "checks/print_run.h"
 #include "draw/report_text.h"
 #include "support/recording_surface.h"
 #include "platform/qt_printer.h"
 #include "support/new_project.h"
 #include "support/command_output.h"
+#include "support/limit_building.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -187,4 +189,79 @@ TEST(PdfPrint, CoverPageLandsWhereItIsLaidOut) {
         EXPECT_NEAR(it->second.x_mm, at.back().left + 5, 0.5);
         EXPECT_NEAR(it->second.y_mm, at.back().top + 5, 0.5);
     }
+}
+
+// The check reports of the building at the table limits written to PDF in
+// both arrangement modes: the sheets the preview counts on the PDF printer's
+// printable area, and no word lower than its bottom, 5 mm above the edge.
+TEST(PdfPrint, CheckReportsAtTheTableLimitsKeepToTheirSheets) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        test::Temp_Dir dir;
+        const std::string pdf = dir.file("limit.pdf");
+        test::Scripted_Ui ui;
+        auto p = test::Limit_Building();
+        Attach_Ui(*p, ui);
+        p->Print.HaitiOpt = static_cast<std::int16_t>(mode);
+        p->Print.Check1(Box_Title) = true;
+        p->Print.Check1(Box_Haiti) = mode == 1;  // the zone page
+        Qt_Printer printer;
+        printer.set_current_printer(Pdf_Printer_Name);
+        ui.paths.push_back(pdf);
+        ASSERT_EQ(Print_Run(*p, printer), Print_Outcome::Printed);
+
+        const Printer_Port::Printable_Area area = printer.printable_area(Orientation::Portrait);
+        const Sheet_Size printable{area.width, area.height};
+        int sheets = Report_Sheets(*p, Program_Report_Pages(), 2, printable);
+        if (mode == 1) sheets += Report_Sheets(*p, Program_Report_Pages(), 3, printable);
+        EXPECT_EQ(sheets, 2 + mode);  // the cover by direction goes on; the zone page's 1F block moves
+
+        const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
+        const std::regex page_re(R"re(<page width)re"), word_re(R"re(yMax="([\d.]+)">([^<]*)</word>)re");
+        EXPECT_EQ(std::distance(std::sregex_iterator(html.begin(), html.end(), page_re), std::sregex_iterator()),
+                  sheets);
+        int words = 0;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), word_re); it != std::sregex_iterator(); ++it) {
+            ++words;
+            EXPECT_LE(std::stod((*it)[1]) * 25.4 / 72, 5 + area.height) << (*it)[2];
+        }
+        EXPECT_GT(words, 400);
+    }
+}
+
+namespace {
+std::vector<std::pair<double, double>> drawn_areas;
+void Area_Page(const Project&, Surface& s, const Page_Profile& pp) {
+    Begin_Report_Page(s, pp);
+    drawn_areas.emplace_back(s.device_width_px() / s.dots_per_mm(), s.device_height_px() / s.dots_per_mm());
+}
+}  // namespace
+
+// The printable area the PDF printer tells the preview is the area its
+// sheets have, portrait and landscape.
+TEST(PdfPrint, ThePrintableAreaIsTheSheetsOwn) {
+    test::Temp_Dir dir;
+    test::Scripted_Ui ui;
+    auto p = test::New_Project(&ui);
+    p->Gaiku_N(0) = 4;
+    p->Print.Check1(Box_Title) = true;
+    p->Print.Check1(Box_Fusezu) = true;
+    p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
+    Report_Pages pages;
+    pages.Title = Area_Page;
+    pages.Fusezu = Area_Page;
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    ui.paths.push_back(dir.file("areas.pdf"));
+    drawn_areas.clear();
+    ASSERT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Printed);
+    // The run's probe for the first sheet's orientation draws them once more.
+    ASSERT_GE(drawn_areas.size(), 2u);
+    const auto portrait = drawn_areas[drawn_areas.size() - 2], landscape = drawn_areas.back();
+    const auto want_p = printer.printable_area(Orientation::Portrait);
+    const auto want_l = printer.printable_area(Orientation::Landscape);
+    EXPECT_NEAR(portrait.first, want_p.width, 0.5);
+    EXPECT_NEAR(portrait.second, want_p.height, 0.5);
+    EXPECT_NEAR(landscape.first, want_l.width, 0.5);
+    EXPECT_NEAR(landscape.second, want_l.height, 0.5);
 }
