@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "checks/preview.h"
 #include "checks/sheet_filter.h"
 #include "draw/report_text.h"
@@ -10,15 +12,29 @@
 using namespace tarvelo;
 using B = Mouse_Button;
 
+namespace {
+
+struct Paging_Case {
+    PV_Position at;
+    B button;
+    bool modifier;
+    bool eccentric;
+    PV_Position to;
+};
+
+void Expect_Paging(const std::vector<Paging_Case>& cases, const Sheet_Count& sheets = {}) {
+    for (const Paging_Case& c : cases) {
+        const PV_Position r = PV_Paging(c.at, c.button, c.modifier, c.eccentric, sheets);
+        EXPECT_EQ(r, c.to) << "kind " << c.at.kind << " page " << c.at.page << " button "
+                           << static_cast<int>(c.button) << " modifier " << c.modifier << " eccentric "
+                           << c.eccentric << " gave " << r.kind << "/" << r.page;
+    }
+}
+
+}  // namespace
+
 TEST(PreviewPaging, EveryKindButtonAndModifier) {
-    struct Case {
-        PV_Position at;
-        B button;
-        bool modifier;
-        bool eccentric;
-        PV_Position to;
-    };
-    const Case cases[] = {
+    Expect_Paging({
         // Plans: two pages.
         {{0, 1}, B::Right, false, true, {0, 2}},
         {{0, 2}, B::Right, false, true, {0, 2}},
@@ -58,13 +74,7 @@ TEST(PreviewPaging, EveryKindButtonAndModifier) {
         {{7, 1}, B::Right, false, true, {7, 1}},
         {{8, 1}, B::Left, true, true, {8, 1}},
         {{9, 3}, B::Right, false, true, {9, 3}},
-    };
-    for (const Case& c : cases) {
-        const PV_Position r = PV_Paging(c.at, c.button, c.modifier, c.eccentric);
-        EXPECT_EQ(r, c.to) << "kind " << c.at.kind << " page " << c.at.page << " button "
-                           << static_cast<int>(c.button) << " modifier " << c.modifier << " eccentric "
-                           << c.eccentric << " gave " << r.kind << "/" << r.page;
-    }
+    });
 }
 
 TEST(PreviewPaging, JointHardwareStepsBackThroughTheChain) {
@@ -169,14 +179,7 @@ TEST(PreviewDrawing, DispatchByKind) {
 TEST(PreviewPaging, ReportsOfSeveralSheets) {
     // The cover 3 sheets, the zone page 2, the floor data 1, the eccentricity 2.
     const Sheet_Count sheets = [](int kind) { return kind == 2 ? 3 : kind == 3 || kind == 5 ? 2 : 1; };
-    struct Case {
-        PV_Position at;
-        B button;
-        bool modifier;
-        bool eccentric;
-        PV_Position to;
-    };
-    const Case cases[] = {
+    Expect_Paging({
         {{2, 1}, B::Right, false, true, {2, 2}},
         {{2, 2}, B::Right, false, true, {2, 3}},
         {{2, 3}, B::Right, false, true, {4, 1}},   // on past the last sheet
@@ -197,13 +200,8 @@ TEST(PreviewPaging, ReportsOfSeveralSheets) {
         {{2, 2}, B::Middle, true, true, {2, 2}},   // middle and modifiers change no sheet here
         {{1, 1}, B::Right, false, true, {1, 2}},   // elevations and hardware count no sheets
         {{6, 3}, B::Right, false, true, {6, 4}},
-    };
-    for (const Case& c : cases) {
-        const PV_Position r = PV_Paging(c.at, c.button, c.modifier, c.eccentric, sheets);
-        EXPECT_EQ(r, c.to) << "kind " << c.at.kind << " page " << c.at.page << " button "
-                           << static_cast<int>(c.button) << " eccentric " << c.eccentric << " gave " << r.kind << "/"
-                           << r.page;
-    }
+    },
+                  sheets);
 }
 
 namespace {

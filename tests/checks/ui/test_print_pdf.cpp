@@ -24,15 +24,23 @@ namespace {
 
 using test::Command_Output;
 
+// The printable area (width, height in mm) of each sheet drawn on.
+std::vector<std::pair<double, double>> drawn_areas;
+void Note_Area(const Surface& s) {
+    drawn_areas.emplace_back(s.device_width_px() / s.dots_per_mm(), s.device_height_px() / s.dots_per_mm());
+}
+
 // A portrait cover and a landscape plan sheet.
 void Cover(const Project&, Surface& s, const Page_Profile& pp) {
     Begin_Report_Page(s, pp);
+    Note_Area(s);  // the sheet is begun by what is drawn first
     Report_Text(s, pp, "ABC", 100, 25, 6, 100, 2, 0);        // top 22, left 100 - 4.5
     Report_Text(s, pp, "構造計算書", 20, 100, 3, 100, 7, 10);  // top 100, left 20
     s.line(20, 120, 190, 120, pp.Main_Line_Color);
 }
 void Plan(const Project&, Surface& s, const Page_Profile& pp) {
     Begin_Report_Page(s, pp);
+    Note_Area(s);  // the sheet is begun by what is drawn first
     Report_Text(s, pp, "LAND", 250, 150, 4, 100, 1, 0);  // top 147, left 250
 }
 
@@ -85,9 +93,18 @@ TEST(PdfPrint, TwoPagesThroughTheRunLandWhereTheyWouldOnPaper) {
     EXPECT_TRUE(ui.messages.empty());
 
     ui.paths.push_back(pdf);
+    drawn_areas.clear();
     ASSERT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Printed);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(ui.messages.empty());
+    // The sheets have the printable area that the printer tells the preview.
+    ASSERT_GE(drawn_areas.size(), 2u);
+    for (int k : {0, 1}) {
+        const auto drawn = drawn_areas[drawn_areas.size() - 2 + k];
+        const auto told = printer.printable_area(k == 0 ? Orientation::Portrait : Orientation::Landscape);
+        EXPECT_NEAR(drawn.first, told.width, 0.5);
+        EXPECT_NEAR(drawn.second, told.height, 0.5);
+    }
     // To look at it: TARVELO_KEEP_PDF=/some/file.pdf
     if (const char* keep = std::getenv("TARVELO_KEEP_PDF"))
         std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
@@ -227,41 +244,4 @@ TEST(PdfPrint, CheckReportsAtTheTableLimitsKeepToTheirSheets) {
         }
         EXPECT_GT(words, 400);
     }
-}
-
-namespace {
-std::vector<std::pair<double, double>> drawn_areas;
-void Area_Page(const Project&, Surface& s, const Page_Profile& pp) {
-    Begin_Report_Page(s, pp);
-    drawn_areas.emplace_back(s.device_width_px() / s.dots_per_mm(), s.device_height_px() / s.dots_per_mm());
-}
-}  // namespace
-
-// The printable area the PDF printer tells the preview is the area its
-// sheets have, portrait and landscape.
-TEST(PdfPrint, ThePrintableAreaIsTheSheetsOwn) {
-    test::Temp_Dir dir;
-    test::Scripted_Ui ui;
-    auto p = test::New_Project(&ui);
-    p->Gaiku_N(0) = 4;
-    p->Print.Check1(Box_Title) = true;
-    p->Print.Check1(Box_Fusezu) = true;
-    p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
-    Report_Pages pages;
-    pages.Title = Area_Page;
-    pages.Fusezu = Area_Page;
-    Qt_Printer printer;
-    printer.set_current_printer(Pdf_Printer_Name);
-    ui.paths.push_back(dir.file("areas.pdf"));
-    drawn_areas.clear();
-    ASSERT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Printed);
-    // The run's probe for the first sheet's orientation draws them once more.
-    ASSERT_GE(drawn_areas.size(), 2u);
-    const auto portrait = drawn_areas[drawn_areas.size() - 2], landscape = drawn_areas.back();
-    const auto want_p = printer.printable_area(Orientation::Portrait);
-    const auto want_l = printer.printable_area(Orientation::Landscape);
-    EXPECT_NEAR(portrait.first, want_p.width, 0.5);
-    EXPECT_NEAR(portrait.second, want_p.height, 0.5);
-    EXPECT_NEAR(landscape.first, want_l.width, 0.5);
-    EXPECT_NEAR(landscape.second, want_l.height, 0.5);
 }
