@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELO_BENCH=OFF >/dev/null
-cmake --build build/release --target tarvelo
+source scripts/build_env.sh
+configure_release >/dev/null
+cmake --build build/release --target tarvelo -j "$jobs"
 sample=examples/sample_house.tvf
 if [ -f "$sample" ]; then exec build/release/tarvelo "$sample"; else exec build/release/tarvelo; fi

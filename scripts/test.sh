@@ -10,7 +10,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 logs=build/logs
 mkdir -p "$logs"
-jobs=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 started=$(date +%s)
 
@@ -35,18 +34,12 @@ stage() {
 tests_summary() { printf '%-22s %s\n' "" "$(grep -E 'tests passed' "$1" | tail -n 1)"; }
 
 stage setup scripts/setup.sh
+# After the set-up, so that a ccache it installed is used.
+source scripts/build_env.sh
 
-# ccache when installed: a second run compiles only what changed.
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-
-stage configure-release cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+stage configure-release configure_release
 stage build-release cmake --build build/release -j "$jobs"
-stage configure-sanitizers cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZE=ON \
-  -DTARVELO_BENCH=OFF "${launcher[@]}"
+stage configure-sanitizers configure_asan
 stage build-sanitizers cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 stage test-sanitizers ctest --test-dir build/asan --output-on-failure -j "$jobs"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -14,6 +17,7 @@
 #include "platform/qt_printer.h"
 #include "support/new_project.h"
 #include "support/command_output.h"
+#include "support/file_size_limit.h"
 #include "support/limit_building.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -67,6 +71,59 @@ std::map<std::string, Word> Words(const std::string& pdf, std::vector<std::pair<
     }
     return words;
 }
+
+// A file system of half a megabyte in memory on the folder, while it lives.
+struct Small_Disk {
+    explicit Small_Disk(const std::string& folder) : folder(folder) {
+        if (::mount("tarvelo-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k") != 0)
+            error = std::strerror(errno);
+    }
+    ~Small_Disk() {
+        if (error.empty()) ::umount2(folder.c_str(), MNT_DETACH);
+    }
+    std::string folder, error;
+};
+
+// Runs to PDF files of the cover and the landscape plan sheet above.
+struct Pdf_Run : ::testing::Test {
+    test::Scripted_Ui ui;
+    std::unique_ptr<Project> p = test::New_Project(&ui);
+    Report_Pages pages;
+    Qt_Printer printer;
+
+    void SetUp() override {
+        p->Gaiku_N(0) = 4;
+        p->Gaiku_N(1) = 4;
+        p->Print.Check1(Box_Title) = true;
+        p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
+        pages.Title = Cover;
+        pages.Fusezu = Plan;
+        printer.set_current_printer(Pdf_Printer_Name);
+    }
+    Print_Outcome run(const std::string& pdf) {
+        ui.paths.push_back(pdf);
+        return Print_Run(*p, printer, pages);
+    }
+    // A run to a PDF over an old one that cannot be written whole: it says so
+    // with the reason, the old file stays byte for byte, and nothing is left
+    // beside it. The old PDF is printed first; starve runs the next print.
+    template <typename Starve>
+    void expect_old_kept(const std::string& folder, const char* reason, Starve starve) {
+        const std::string pdf = folder + "/house.pdf";
+        ASSERT_EQ(run(pdf), Print_Outcome::Printed);
+        const std::string old = test::Temp_Dir::read(pdf);
+        ASSERT_NE(old.find("%%EOF"), std::string::npos);
+        // The next run draws one more page, so it is larger than the old one.
+        p->Print.Check1(Box_Fusezu) = true;
+        EXPECT_EQ(starve([&] { return run(pdf); }), Print_Outcome::Failed);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], std::string(Program_Title) + "|印刷できませんでした。\n" + pdf + "\n" + reason);
+        EXPECT_EQ(test::Temp_Dir::read(pdf), old);
+        int files = 0;
+        for (const auto& f : std::filesystem::directory_iterator(folder)) files += f.path().filename() != "filler";
+        EXPECT_EQ(files, 1);
+    }
+};
 
 }  // namespace
 
@@ -160,6 +217,49 @@ TEST(PdfPrint, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Failed);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].find(std::string(Program_Title) + "|印刷できませんでした。\n"), 0u) << ui.messages[0];
+}
+
+// The first sheet takes the orientation of the first report, run after run.
+TEST_F(Pdf_Run, TheFirstSheetTakesTheFirstReportsOrientation) {
+    test::Temp_Dir dir;
+    for (const bool landscape : {true, false, true}) {
+        p->Print.Check1(Box_Title) = !landscape;
+        p->Print.Check1(Box_Fusezu) = landscape;
+        const std::string pdf = dir.file(landscape ? "plan.pdf" : "cover.pdf");
+        ASSERT_EQ(run(pdf), Print_Outcome::Printed);
+        std::vector<std::pair<double, double>> sizes;
+        Words(pdf, sizes);
+        ASSERT_EQ(sizes.size(), 1u);
+        EXPECT_EQ(sizes[0].first > sizes[0].second, landscape);
+    }
+}
+
+TEST_F(Pdf_Run, AFullDiskKeepsTheOldPdf) {
+    test::Temp_Dir dir;
+    const std::string disk = dir.file("disk");
+    std::filesystem::create_directories(disk);
+    const Small_Disk mounted(disk);
+    if (!mounted.error.empty()) GTEST_SKIP() << "a small file system cannot be mounted here: " << mounted.error;
+    expect_old_kept(disk, "ディスクの空き容量が足りません", [&](auto print) {
+        // Fill what is left of the disk.
+        if (FILE* f = std::fopen((disk + "/filler").c_str(), "wb")) {
+            const std::string block(4096, 'x');
+            while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {
+            }
+            std::fclose(f);
+        }
+        return print();
+    });
+}
+
+TEST_F(Pdf_Run, AWriteCutShortKeepsTheOldPdf) {
+    test::Temp_Dir dir;
+    const std::string folder = dir.file("out");
+    std::filesystem::create_directories(folder);
+    expect_old_kept(folder, "ファイルが大きすぎます", [&](auto print) {
+        const test::File_Size_Limit limit(4096);
+        return print();
+    });
 }
 
 // The real cover page through the run: its texts land where the recording

@@ -120,6 +120,21 @@ TEST_F(Dialog, ChoicesReachThePrintOptions) {
     EXPECT_EQ(opened, 3);
 }
 
+// The list and the port name one printer: a current printer the list does
+// not hold (its queue went away after the start) gives way to the one shown,
+// and a choice the port refuses (its queue went away since the list was
+// made) leaves the port's printer shown.
+TEST_F(Dialog, TheListAndThePortHoldOnePrinter) {
+    printer.current = "Gone";
+    Print_Menu m(*p, s, printer);
+    EXPECT_EQ(m.Combo3()->currentText(), QStringLiteral("Office"));
+    EXPECT_EQ(printer.current, "Office");
+    printer.names = {"Office"};
+    m.Combo3()->setCurrentText("PDF");
+    EXPECT_EQ(printer.current, "Office");
+    EXPECT_EQ(m.Combo3()->currentText(), QStringLiteral("Office"));
+}
+
 TEST_F(Dialog, StartRunsThePrintAndHides) {
     Report_Pages pages;
     pages.Title = Title_Page;

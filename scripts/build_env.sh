@@ -1,0 +1,25 @@
+# Sourced by run.sh and test.sh: the one configuration of each build tree, so
+# that either script leaves build/release as the other expects it.
+#   jobs               parallel jobs (JOBS, else every core)
+#   configure_release  build/release: Release, benchmarks on, ccache when there
+#   configure_asan     build/asan: Debug under ASan and UBSan, no benchmarks
+jobs=${JOBS:-$(nproc)}
+
+# ccache when installed: a second run compiles only what changed.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+configure_release() {
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELO_BENCH=ON "${launcher[@]}"
+}
+
+configure_asan() {
+  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZE=ON -DTARVELO_BENCH=OFF \
+    "${launcher[@]}"
+}
+
+# The tests' precompiled headers stay cacheable.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
