@@ -56,7 +56,7 @@ void Print_PV::Form_Resize() {
     surface_.bind(&image_);
     surface_.set_scale(0, 0, sheet_.sheet.width, sheet_.sheet.height);
     surface_.back_color = RGB(255, 255, 255);
-    Draw_Preview(p_, surface_, *pages);
+    Draw_Preview(p_, surface_, *pages, sheet_.printable);
     surface_.release();
     update();
 }
@@ -74,8 +74,9 @@ void Print_PV::mousePressEvent(QMouseEvent* e) {
     else if (e->button() == Qt::RightButton) button = Mouse_Button::Right;
     else if (e->button() != Qt::MiddleButton) return;
     const bool modifier = (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const Sheet_Count sheets = [this](int kind) { return Report_Sheets(p_, *pages, kind, sheet_.printable); };
     const PV_Position next =
-        PV_Paging({p_.Win.PV_Kind, p_.Win.PV_Page}, button, modifier, p_.Print.HaitiOpt == 0);
+        PV_Paging({p_.Win.PV_Kind, p_.Win.PV_Page}, button, modifier, p_.Print.HaitiOpt == 0, sheets);
     p_.Win.PV_Kind = next.kind;
     p_.Win.PV_Page = next.page;
     Form_Resize();

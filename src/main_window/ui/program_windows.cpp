@@ -45,7 +45,7 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
       inp_menu([] { return std::make_unique<Inp_Menu>(); }) {}
 
 void Program_Windows::Open_Preview(Project& p, int button) {
-    const Preview_Sheet sheet = Start_Preview(p, button);
+    const Preview_Sheet sheet = Start_Preview(p, button, printer);
     const QScreen* screen = QGuiApplication::primaryScreen();
     Print_PV& pv = print_pv.get();
     pv.Set_Sheet(sheet, screen ? screen->geometry().height() : 768);

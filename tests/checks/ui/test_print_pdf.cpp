@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "checks/preview.h"
 #include "checks/print_run.h"
 #include "draw/report_text.h"
 #include "support/recording_surface.h"
@@ -17,6 +18,7 @@
 #include "support/new_project.h"
 #include "support/command_output.h"
 #include "support/file_size_limit.h"
+#include "support/limit_building.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -26,15 +28,23 @@ namespace {
 
 using test::Command_Output;
 
+// The printable area (width, height in mm) of each sheet drawn on.
+std::vector<std::pair<double, double>> drawn_areas;
+void Note_Area(const Surface& s) {
+    drawn_areas.emplace_back(s.device_width_px() / s.dots_per_mm(), s.device_height_px() / s.dots_per_mm());
+}
+
 // A portrait cover and a landscape plan sheet.
 void Cover(const Project&, Surface& s, const Page_Profile& pp) {
     Begin_Report_Page(s, pp);
+    Note_Area(s);  // the sheet is begun by what is drawn first
     Report_Text(s, pp, "ABC", 100, 25, 6, 100, 2, 0);        // top 22, left 100 - 4.5
     Report_Text(s, pp, "構造計算書", 20, 100, 3, 100, 7, 10);  // top 100, left 20
     s.line(20, 120, 190, 120, pp.Main_Line_Color);
 }
 void Plan(const Project&, Surface& s, const Page_Profile& pp) {
     Begin_Report_Page(s, pp);
+    Note_Area(s);  // the sheet is begun by what is drawn first
     Report_Text(s, pp, "LAND", 250, 150, 4, 100, 1, 0);  // top 147, left 250
 }
 
@@ -140,9 +150,18 @@ TEST(PdfPrint, TwoPagesThroughTheRunLandWhereTheyWouldOnPaper) {
     EXPECT_TRUE(ui.messages.empty());
 
     ui.paths.push_back(pdf);
+    drawn_areas.clear();
     ASSERT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Printed);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(ui.messages.empty());
+    // The sheets have the printable area that the printer tells the preview.
+    ASSERT_GE(drawn_areas.size(), 2u);
+    for (int k : {0, 1}) {
+        const auto drawn = drawn_areas[drawn_areas.size() - 2 + k];
+        const auto told = printer.printable_area(k == 0 ? Orientation::Portrait : Orientation::Landscape);
+        EXPECT_NEAR(drawn.first, told.width, 0.5);
+        EXPECT_NEAR(drawn.second, told.height, 0.5);
+    }
     // To look at it: TARVELO_KEEP_PDF=/some/file.pdf
     if (const char* keep = std::getenv("TARVELO_KEEP_PDF"))
         std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
@@ -286,5 +305,43 @@ TEST(PdfPrint, CoverPageLandsWhereItIsLaidOut) {
         ASSERT_FALSE(at.empty());
         EXPECT_NEAR(it->second.x_mm, at.back().left + 5, 0.5);
         EXPECT_NEAR(it->second.y_mm, at.back().top + 5, 0.5);
+    }
+}
+
+// The check reports of the building at the table limits written to PDF in
+// both arrangement modes: the sheets the preview counts on the PDF printer's
+// printable area, and no word lower than its bottom, 5 mm above the edge.
+TEST(PdfPrint, CheckReportsAtTheTableLimitsKeepToTheirSheets) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        test::Temp_Dir dir;
+        const std::string pdf = dir.file("limit.pdf");
+        test::Scripted_Ui ui;
+        auto p = test::Limit_Building();
+        Attach_Ui(*p, ui);
+        p->Print.HaitiOpt = static_cast<std::int16_t>(mode);
+        p->Print.Check1(Box_Title) = true;
+        p->Print.Check1(Box_Haiti) = mode == 1;  // the zone page
+        Qt_Printer printer;
+        printer.set_current_printer(Pdf_Printer_Name);
+        ui.paths.push_back(pdf);
+        ASSERT_EQ(Print_Run(*p, printer), Print_Outcome::Printed);
+
+        const Printer_Port::Printable_Area area = printer.printable_area(Orientation::Portrait);
+        const Sheet_Size printable{area.width, area.height};
+        int sheets = Report_Sheets(*p, Program_Report_Pages(), 2, printable);
+        if (mode == 1) sheets += Report_Sheets(*p, Program_Report_Pages(), 3, printable);
+        EXPECT_EQ(sheets, 2 + mode);  // the cover by direction goes on; the zone page's 1F block moves
+
+        const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
+        const std::regex page_re(R"re(<page width)re"), word_re(R"re(yMax="([\d.]+)">([^<]*)</word>)re");
+        EXPECT_EQ(std::distance(std::sregex_iterator(html.begin(), html.end(), page_re), std::sregex_iterator()),
+                  sheets);
+        int words = 0;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), word_re); it != std::sregex_iterator(); ++it) {
+            ++words;
+            EXPECT_LE(std::stod((*it)[1]) * 25.4 / 72, 5 + area.height) << (*it)[2];
+        }
+        EXPECT_GT(words, 400);
     }
 }
