@@ -63,7 +63,7 @@ int Choose_Room(Project& p, const Plan_Click& c) {
         const bool inside = p.Grid_X(x1) <= c.x && c.x <= p.Grid_X(x2) &&
                             Flip_Y(p, p.Grid_Y(y2)) <= c.y && c.y <= Flip_Y(p, p.Grid_Y(y1));
         if (!inside) continue;
-        if (p.Dialog->question(p.Room_Name(fl, k) + "を編集(変更/削除)しますか？", "部屋の編集", false, Answer::No) ==
+        if (p.Dialog->question(p.Room_Name(fl, k) + "を編集(変更/削除)しますか？", "部屋の編集", false, Answer::Yes) ==
             Answer::Yes)
             return k;
     }

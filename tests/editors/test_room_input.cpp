@@ -155,6 +155,16 @@ TEST(RoomInput, ARightClickOffersTheRoomsUnderItNewestFirst) {
     EXPECT_EQ(p.Room_Count(0), 1);
 }
 
+TEST(RoomInput, EnterOnTheRoomQuestionEditsThatRoom) {
+    Room_Fixture f;
+    f.Draw(0, 0, 4, 3, "居間");
+    f.hooks.inputs = {"3"};
+    f.Edit_At(2, 1);
+    EXPECT_EQ(f.hooks.question_defaults, std::vector<Answer>{Answer::Yes});
+    EXPECT_EQ(f.hooks.input_boxes, std::vector<std::string>{Choice_Box});
+    EXPECT_EQ(f.p.Room_Count(0), 0);
+}
+
 TEST(RoomInput, FloorTypeNameAndTheChoicesThatChangeNothing) {
     struct Case {
         const char* what;

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/window_geometry.h"
@@ -34,18 +35,34 @@ void Print_PV::Unload() {
 void Print_PV::Set_Sheet(const Preview_Sheet& sheet, double screen_height) {
     sheet_ = sheet;
     const Window_Size size = Preview_Window_Size(screen_height, sheet.portrait);
-    resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+    share_ = QSize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+    resize(share_);
     Form_Resize();
 }
 
 void Print_PV::Show_Modal() {
     setWindowModality(Qt::ApplicationModal);
+    fit_frame_ = true;
     show();
+    Fit_Frame();
     QEventLoop loop;
     modal_loop_ = &loop;
     loop.exec();
     // The window may be gone by now: nothing of it is touched.
 }
+
+void Print_PV::Fit_Frame() {
+    if (!fit_frame_ || share_.isEmpty()) return;
+    // A window manager may put its frame round the window only after it
+    // showed it: the window moves when it does.
+    const QRect frame = frameGeometry();
+    if (frame == geometry()) return;
+    fit_frame_ = false;
+    const QSize border = frame.size() - size();
+    resize(std::max(1, share_.width() - border.width()), std::max(1, share_.height() - border.height()));
+}
+
+void Print_PV::moveEvent(QMoveEvent*) { Fit_Frame(); }
 
 void Print_PV::Form_Resize() {
     if (width() <= 0 || height() <= 0) return;
