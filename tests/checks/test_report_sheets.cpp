@@ -70,9 +70,7 @@ float Lowest(const Call& c) {
 
 // Every report of the run drawn as the run draws it, on the printable area
 // of its paper (the sheet inside margins of 5 mm): no text or line below the
-// bottom. The pages of the floor data and the eccentricity of the limit
-// building still run off the sheet until those pages go on to new sheets;
-// the test says so and fails once they do, to be taken off the list.
+// bottom.
 TEST(Report_Sheets, NothingBelowThePrintableBottom) {
     const Report_Pages& pages = Program_Report_Pages();
     for (const Building& b : Buildings) {
@@ -80,7 +78,6 @@ TEST(Report_Sheets, NothingBelowThePrintableBottom) {
             auto p = Ready(b, mode);
             for (const Planned_Report& r : Plan_Print_Run(p->Print, pages)) {
                 const std::string what = std::string(b.name) + ", mode " + std::to_string(mode) + ", " + Slot_Name(r.draw);
-                const bool awaiting = b.large && (r.draw == pages.Jyuusin || r.draw == pages.Hensin);
                 // The paper of the report's group; the check reports are A4 portrait.
                 int paper = Paper_A4_Portrait;
                 if (r.draw == pages.Fusezu) paper = Group_Paper(p->Print, Group_Fusezu);
@@ -101,11 +98,7 @@ TEST(Report_Sheets, NothingBelowThePrintableBottom) {
                         first = "sheet " + std::to_string(sheet_no) + ": " + c.kind + " '" + c.text + "' reaching " +
                                 std::to_string(Lowest(c));
                 }
-                if (awaiting) {
-                    EXPECT_GT(below, 0) << what << " now keeps to its sheets: take it off the awaited list";
-                } else {
-                    EXPECT_EQ(below, 0) << what << ": " << below << " calls below " << bottom << ", first on " << first;
-                }
+                EXPECT_EQ(below, 0) << what << ": " << below << " calls below " << bottom << ", first on " << first;
             }
         }
     }
