@@ -5,6 +5,7 @@
 
 #include "base/attempt.h"
 #include "base/numbers.h"
+#include "draw/report_sheets.h"
 #include "draw/report_text.h"
 
 namespace tarvelo {
@@ -40,10 +41,13 @@ int Tally_Entries(const Project& p, int fl, int zone_or_dir, bool by_zone) {
     return std::clamp(n, 0, by_zone ? 31 : 41);
 }
 
-float Sheet_Bottom(const Surface& s) {
-    const double dpm = s.dots_per_mm();
-    if (!(dpm > 0)) return 1e9f;
-    return static_cast<float>(s.device_height_px() / dpm);
+float Sheet_Bottom(const Surface& s) { return Drawable_Bottom(s); }
+
+float Next_Table_Sheet(Surface& s, const Page_Profile& pp, const std::function<void(float top)>& heading) {
+    s.new_page();
+    Begin_Report_Page(s, pp);
+    heading(Continued_Table_Top);
+    return Continued_Table_Top;
 }
 
 void Table_Ground(Surface& s, const Page_Profile& pp, float x1, float y1, float x2, float y2) {

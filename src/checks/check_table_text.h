@@ -3,9 +3,11 @@
 // number format, the storey label, the verdict and the white ground of the
 // brace-check page.
 
+#include <functional>
 #include <string>
 
 #include "draw/page_profile.h"
+#include "draw/report_sheets.h"
 #include "draw/surface.h"
 #include "model/project.h"
 
@@ -46,9 +48,14 @@ inline Rgb_Color Corner_Diagonal_Color(const Page_Profile& pp) {
 }
 
 // The bottom of the sheet in mm from its top (the device's height on a
-// millimetre scale), and the top y of a table continued on a new sheet.
+// millimetre scale, Drawable_Bottom), and the top y of a table continued on
+// a new sheet, where a continued sheet's heading stands.
 float Sheet_Bottom(const Surface& s);
-inline constexpr float Continued_Table_Top = 15;
+inline constexpr float Continued_Table_Top = Continued_Heading_Y;
+// A table going on on the next sheet: a page break, the start of a report
+// page and the table's heading drawn again for the top Continued_Table_Top,
+// which it returns.
+float Next_Table_Sheet(Surface& s, const Page_Profile& pp, const std::function<void(float top)>& heading);
 
 // The number of entries of a wall tally that a table shows: the stored count
 // held to 0 .. the tally's room (an index outside the result counts 0).

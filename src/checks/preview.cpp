@@ -1,6 +1,9 @@
 #include "checks/preview.h"
 
+#include <algorithm>
+
 #include "base/attempt.h"
+#include "checks/sheet_filter.h"
 #include "draw/report_text.h"
 #include "eccentricity/centres.h"
 #include "model/project.h"
@@ -15,6 +18,7 @@ Preview_Sheet Preview_Button(const Print_Options& o, int button) {
     const int paper = Group_Paper(o, button);
     r.sheet = Paper_Size(paper);
     r.portrait = paper == Paper_A4_Portrait;
+    r.printable = r.sheet;
     return r;
 }
 
@@ -27,16 +31,27 @@ Preview_Sheet Start_Preview(Project& p, int button) {
     return sheet;
 }
 
+Preview_Sheet Start_Preview(Project& p, int button, Printer_Port& printer) {
+    Preview_Sheet sheet = Start_Preview(p, button);
+    const Printer_Port::Printable_Area area =
+        printer.printable_area(sheet.portrait ? Orientation::Portrait : Orientation::Landscape);
+    sheet.printable = {area.width, area.height};
+    return sheet;
+}
+
 Window_Size Preview_Window_Size(double screen_height, bool portrait) {
     const double p = portrait ? 1.0 : 0.0;
     const double h = screen_height * (0.87 + 0.11 * p);
     return {h * 1.4142 / (1.0 + p), h};
 }
 
-PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool eccentric) {
+PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool eccentric, const Sheet_Count& sheets) {
     constexpr std::int16_t Last_Page = 32767;
     const bool left = button == Mouse_Button::Left;
     const bool right = button == Mouse_Button::Right;
+    auto last_sheet = [&sheets](int kind) {
+        return static_cast<std::int16_t>(std::clamp(sheets ? sheets(kind) : 1, 1, static_cast<int>(Last_Page)));
+    };
     PV_Position r = at;
     auto next_page = [&r] {
         if (r.page < Last_Page) ++r.page;
@@ -53,23 +68,34 @@ PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool e
         break;
     case 2:
     case 3:
-        if (left && r.kind > 2) --r.kind;
-        if (right) ++r.kind;
-        if (r.kind == 3 && eccentric) r.kind = 4;
-        if (r.kind == 4 && !eccentric) r.kind = 6;
-        break;
     case 4:
     case 5:
-        if (left) --r.kind;
-        if (right) ++r.kind;
-        if (r.kind == 3) r.kind = 2;
+        if (right && at.page < last_sheet(at.kind)) {
+            next_page();
+            break;
+        }
+        if (left && at.page > 1) {
+            --r.page;
+            break;
+        }
+        if (at.kind <= 3) {
+            if (left && r.kind > 2) --r.kind;
+            if (right) ++r.kind;
+            if (r.kind == 3 && eccentric) r.kind = 4;
+            if (r.kind == 4 && !eccentric) r.kind = 6;
+        } else {
+            if (left) --r.kind;
+            if (right) ++r.kind;
+            if (r.kind == 3) r.kind = 2;
+        }
+        if (r.kind != at.kind) r.page = left ? last_sheet(r.kind) : 1;
         break;
     case 6:
         if (left) {
             --r.page;
             if (r.page <= 0) {
-                r.page = 1;
                 r.kind = eccentric ? 5 : 3;
+                r.page = last_sheet(r.kind);
             }
         }
         if (right) next_page();
@@ -80,14 +106,42 @@ PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool e
     return r;
 }
 
-void Draw_Preview(const Project& p, Surface& s, const Report_Pages& pages) {
+namespace {
+
+// The preview draws a report as the printer does, breaking its tables on
+// the sheets of the printable area, with its own looks.
+Page_Profile Sheets_Profile(int sheet) {
+    Page_Profile pp = Preview_Profile(sheet);
+    pp.Sheet_Breaks = true;
+    return pp;
+}
+
+int Count_Sheets(const Project& p, Page_Fn page, const Page_Profile& pp, Sheet_Size printable) {
+    Sheet_Filter count(nullptr, printable, 0);
+    Attempt([&] { page(p, count, pp); });
+    return count.sheets();
+}
+
+}  // namespace
+
+int Report_Sheets(const Project& p, const Report_Pages& pages, int kind, Sheet_Size printable) {
+    const Page_Fn page = Preview_Page(pages, kind);
+    if (!page) return 1;
+    return std::max(1, Count_Sheets(p, page, Sheets_Profile(0), printable));
+}
+
+void Draw_Preview(const Project& p, Surface& s, const Report_Pages& pages, Sheet_Size printable) {
     if (p.Win.PV_Kind < 0 || p.Win.PV_Kind > 8) return;
+    s.clear();
     const Page_Fn page = Preview_Page(pages, p.Win.PV_Kind);
-    if (!page) {
-        s.clear();
-        return;
-    }
-    Attempt([&] { page(p, s, Preview_Profile(p.Win.PV_Page)); });
+    if (!page) return;
+    const int sheet = std::max<int>(p.Win.PV_Page, 1);
+    const Page_Profile pp = Sheets_Profile(sheet);
+    // A page that shows sheet n by itself draws one sheet; one whose tables
+    // run on draws all of them, and sheet n is kept.
+    const int keep = Count_Sheets(p, page, pp, printable) > 1 ? sheet : 1;
+    Sheet_Filter shown(&s, printable, keep);
+    Attempt([&] { page(p, shown, pp); });
 }
 
 }  // namespace tarvelo

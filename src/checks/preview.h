@@ -4,9 +4,11 @@
 // the drawing of the sheet shown.
 
 #include <cstdint>
+#include <functional>
 
 #include "model/print_options.h"
 #include "checks/report_pages.h"
+#include "ports/printer.h"
 
 namespace tarvelo {
 
@@ -25,10 +27,16 @@ struct Preview_Sheet {
     std::int16_t kind = 2;
     Sheet_Size sheet;
     bool portrait = true;
+    // The printer's printable area in the sheet's orientation, where the
+    // report tables break; the whole sheet until the printer is asked.
+    Sheet_Size printable;
 };
 Preview_Sheet Preview_Button(const Print_Options& o, int button);
 // Opens the preview of a button: PV_Kind of its sheet, PV_Page 1.
 Preview_Sheet Start_Preview(Project& p, int button);
+// The same, with the printable area of the printer's sheets in the sheet's
+// orientation, so that the preview breaks the tables where that printer does.
+Preview_Sheet Start_Preview(Project& p, int button, Printer_Port& printer);
 
 // The window for a sheet on a screen of that height (pixels): 0.98 of the
 // screen's height and 1 / 1.4142 as wide for a portrait sheet; 0.87 of the
@@ -41,14 +49,28 @@ Window_Size Preview_Window_Size(double screen_height, bool portrait);
 
 enum class Mouse_Button { Left, Right, Middle };
 
+// The number of sheets of a report kind (see Report_Sheets).
+using Sheet_Count = std::function<int(int kind)>;
+
 // The page or kind after a press. eccentric: the arrangement choice is
 // "偏心率" (HaitiOpt 0), so the check chain runs 2, 4, 5, 6; otherwise 2, 3, 6.
-// modifier: Shift, Ctrl or Alt held. Pages stop at 32767.
-PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool eccentric);
+// modifier: Shift, Ctrl or Alt held. Pages stop at 32767. In the chain a
+// report of several sheets (sheets, one each without it) is paged through
+// first: right goes to its next sheet, then on to the next kind's first;
+// left to its previous sheet, then back to the previous kind's last.
+PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool eccentric,
+                      const Sheet_Count& sheets = {});
 
-// Draws the sheet of p.Win.PV_Kind and p.Win.PV_Page on a window surface (mm scale
-// set to the sheet). An empty slot leaves a white sheet; kinds outside 0..8
-// draw nothing.
-void Draw_Preview(const Project& p, Surface& s, const Report_Pages& pages = Program_Report_Pages());
+// The sheets the report of a preview kind prints, drawn as the preview draws
+// it on sheets of the printable area; 1 for an empty slot or a kind outside 0..8.
+int Report_Sheets(const Project& p, const Report_Pages& pages, int kind, Sheet_Size printable);
+
+// Draws the sheet of p.Win.PV_Kind and p.Win.PV_Page on a window surface (mm
+// scale set to the sheet): the report as printed on sheets of the printable
+// area, with the preview's looks, and of its sheets the one of PV_Page (a
+// page that shows that sheet by itself, as the hardware pages do, draws it
+// alone). An empty slot leaves a white sheet; kinds outside 0..8 draw nothing.
+void Draw_Preview(const Project& p, Surface& s, const Report_Pages& pages = Program_Report_Pages(),
+                  Sheet_Size printable = {});
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "checks/print_run.h"
 
 #include "base/attempt.h"
+#include "checks/sheet_filter.h"
 #include "draw/report_text.h"
 #include "eccentricity/centres.h"
 #include "model/project.h"
@@ -13,33 +14,14 @@ Orientation Of_Paper(int paper_code) {
     return paper_code == Paper_A4_Portrait ? Orientation::Portrait : Orientation::Landscape;
 }
 
-// A sheet that only notes whether anything was put on it.
-class Probe_Surface : public Surface {
-public:
-    bool drew = false;
-    double device_width_px() const override { return 210; }
-    double device_height_px() const override { return 297; }
-    double dots_per_mm() const override { return 1; }
-
-protected:
-    void do_line(float, float, float, float, Rgb_Color) override { drew = true; }
-    void do_box(float, float, float, float, Rgb_Color, bool) override { drew = true; }
-    void do_circle(float, float, float, Rgb_Color, float, float, float) override { drew = true; }
-    void do_polygon(const std::vector<Point_F>&) override { drew = true; }
-    void do_text(float, float, const std::string&) override { drew = true; }
-    void do_clear() override {}
-    void do_new_page() override {}
-};
-
 // The orientation of the first sheet: that of the first report that puts
 // anything on paper, since a report that draws nothing leaves the sheet to
 // the next one.
 Orientation First_Orientation(const Project& p, const std::vector<Planned_Report>& run, const Page_Profile& pp) {
     for (const Planned_Report& r : run) {
-        Probe_Surface probe;
-        probe.set_scale_mm();
+        Sheet_Filter probe(nullptr, Paper_Size(Paper_A4_Portrait), 0);
         Attempt([&] { r.draw(p, probe, pp); });
-        if (probe.drew) return r.orientation;
+        if (probe.sheets() > 0) return r.orientation;
     }
     return run.front().orientation;
 }

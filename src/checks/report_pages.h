@@ -14,6 +14,10 @@
 //     a sheet): with pp.Only_Sheet == 0 draws them all, calling s.new_page()
 //     between them; with pp.Only_Sheet == n draws only sheet n (nothing past
 //     the last one but the opening blank);
+//   - when a table runs past the sheet's bottom (pp.Sheet_Breaks) goes on
+//     with it on a new sheet: s.new_page(), then Begin_Report_Page again. It
+//     may ignore pp.Only_Sheet then: the preview draws every sheet and shows
+//     sheet n of them (checks/preview.h);
 //   - never ends with a page break: the run separates the reports, and sets
 //     each report's orientation before it (Report_Orientation).
 //

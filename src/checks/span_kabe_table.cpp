@@ -117,12 +117,7 @@ float Draw_Span_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp,
         return fit >= static_cast<float>(rows) ? rows : static_cast<int>(fit);
     };
     auto heading = [&](float top) { Table_Text(s, pp, Kabe_Sum_Heading, 25, top - 1.5f, 3.8f, 1, 10); };
-    auto next_sheet = [&] {
-        s.new_page();
-        Begin_Report_Page(s, pp);
-        heading(Continued_Table_Top);
-        return Continued_Table_Top;
-    };
+    auto next_sheet = [&] { return Next_Table_Sheet(s, pp, heading); };
     const bool breaks = pp.Sheet_Breaks && T + 5.0f * static_cast<float>(rows) > bottom;
     float Y = T;
     if (breaks && rows_below(T) < 1) {

@@ -45,7 +45,6 @@ bool Print_Text(Surface& s, float x, float y, const std::string& text, int ancho
     double sn = std::sin(static_cast<double>(angle));
     float ax = static_cast<float>(c * e);
     float ay = static_cast<float>(sn * e);
-    float W = Calc_Text_Width(text, h, w, sp);
     float ox = 0, oy = 0;
     if (anchor >= 4 && anchor <= 6) {
         ox = static_cast<float>(h / 2.0f * sn);
@@ -55,6 +54,8 @@ bool Print_Text(Surface& s, float x, float y, const std::string& text, int ancho
         oy = static_cast<float>(h * c);
     }
     int col = Column_Of(anchor);
+    // The width only for a text placed by its middle or its end.
+    float W = col == 0 ? 0.0f : Calc_Text_Width(text, h, w, sp);
     if (col == 1) {
         ox = static_cast<float>(ox - c * W / 2.0f);
         oy = static_cast<float>(oy + sn * W / 2.0f);

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "calc/calc_bounds.h"
+#include "draw/report_sheets.h"
 #include "draw/report_text.h"
 #include "eccentricity/floor_sums.h"
 #include "eccentricity/gousin_tables.h"
@@ -17,10 +18,15 @@ namespace {
 // Signed outline area in m2 as the area routine gives it.
 Single Outline_Area(const Project& p, int fl) { return Floor_Sa_Total(p, fl) / 2.0f; }
 
-// The storey weight of the outline method: the number that starts its box, 0
-// when there is none or it does not fit a Single.
-Single Storey_Weight(const Project& p, int fl) {
-    return To_Single(Val(p.Gaiyou.Omomi(fl))).value_or(0.0f);
+// The storey weight of the outline method: the number that starts its box
+// (0 when there is none), as read from a text, in double.
+double Storey_Weight(const Project& p, int fl) { return Val(p.Gaiyou.Omomi(fl)); }
+
+// A running Single sum with a term taken in double: the sum goes on in
+// double and is stored as a Single; a result beyond the Single range leaves
+// the sum as it was.
+void Add_Term(Single& sum, double term) {
+    if (const auto v = To_Single(static_cast<double>(sum) + term)) sum = *v;
 }
 
 }  // namespace
@@ -51,11 +57,11 @@ float Draw_Jyuusin_Section(const Project& p, Surface& s, const Page_Profile& pp,
         const float yr = y - 3.0f * static_cast<float>(fl);
         Single aw = sums.AW[fl], awx = sums.AWX[fl], awy = sums.AWY[fl];
         if (outline) {
-            const Single w = Storey_Weight(p, fl);
+            const double w = Storey_Weight(p, fl);
             // The outline's size, whichever way it runs, like its Sx and Sy terms.
-            sum_aw += std::fabs(Outline_Area(p, fl)) * w;
-            sum_sx += std::fabs(sums.Sx[fl] * w / 6.0f);
-            sum_sy += std::fabs(sums.Sy[fl] * w / 6.0f);
+            Add_Term(sum_aw, static_cast<double>(std::fabs(Outline_Area(p, fl))) * w);
+            Add_Term(sum_sx, std::fabs(static_cast<double>(sums.Sx[fl]) * w / 6.0));
+            Add_Term(sum_sy, std::fabs(static_cast<double>(sums.Sy[fl]) * w / 6.0));
             aw = sum_aw, awx = sum_sx, awy = sum_sy;
         }
         text(std::to_string(fl + 1) + "階", 40, yr, 2, outline ? 10 : 1);
@@ -68,14 +74,21 @@ float Draw_Jyuusin_Section(const Project& p, Surface& s, const Page_Profile& pp,
         text("/", 150, yr, 3, 5);
         text(Format_Value(aw, 2, 0), 165, yr, 3, 5);
     }
-    return y;
+    return top + Jyuusin_Section_Depth;
 }
 
 void Draw_Hensin_Page(const Project& p, Surface& s, const Page_Profile& pp) {
     Begin_Report_Page(s, pp);
-    float y = Draw_Jyuusin_Section(p, s, pp, 15);
-    y = Draw_Gousin_Tables(p, s, pp, y);
-    Draw_Hensin_Table(p, s, pp, y);
+    Report_Sheets sheets(s, pp);
+    const float top = 15;
+    if (sheets.shown()) Draw_Jyuusin_Section(p, s, pp, top);
+    float y = Draw_Gousin_Tables(p, s, pp, sheets, top + Jyuusin_Section_Depth);
+    // The eccentricity table is never cut: when it would pass the sheet's
+    // bottom it goes whole on the next sheet, its heading where the heading
+    // of a continued sheet stands.
+    if (y + Hensin_Table_Depth(p, pp) > Drawable_Bottom(s))
+        y = sheets.next("") - 1.5f - (pp.Offsets.Hensin_Top - pp.Offsets.Hensin_Heading);
+    if (sheets.shown()) Draw_Hensin_Table(p, s, pp, y);
 }
 
 }  // namespace tarvelo

@@ -13,6 +13,10 @@ const char* Hensin_Verdict(Single re) {
     return re <= 0.3f ? "OK" : "NG";
 }
 
+float Hensin_Table_Depth(const Project& p, const Page_Profile& pp) {
+    return pp.Offsets.Hensin_Top + 10.0f * static_cast<float>(Floors_In_Use(p) + 1);
+}
+
 float Draw_Hensin_Table(const Project& p, Surface& s, const Page_Profile& pp, float top) {
     const int floors = Floors_In_Use(p);
     const float x0 = pp.Offsets.Hensin_Left;

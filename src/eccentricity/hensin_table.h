@@ -16,6 +16,9 @@ namespace tarvelo {
 // below `top`, the heading's offset and the colour of "NG".
 float Draw_Hensin_Table(const Project& p, Surface& s, const Page_Profile& pp, float top);
 
+// How far the table's bottom edge lies below `top`.
+float Hensin_Table_Depth(const Project& p, const Page_Profile& pp);
+
 // The verdict of an eccentricity ratio: "---" when not computed (negative),
 // "OK" up to 0.3, "NG" above.
 const char* Hensin_Verdict(Single re);

@@ -5,8 +5,10 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "calc/calc_bounds.h"
+#include "draw/report_sheets.h"
 #include "draw/report_text.h"
 #include "eccentricity/floor_sums.h"
+#include "eccentricity/sheet_rows.h"
 
 namespace tarvelo {
 
@@ -57,20 +59,40 @@ void Draw_Heads(Surface& s, const Page_Profile& pp, const Head (&heads)[N], floa
 
 std::string Storey_Label(int fl) { return std::to_string(fl + 1) + "階"; }
 
-float Room_Method(const Project& p, Surface& s, const Page_Profile& pp, const Floor_Sums& sums, float y) {
-    Text(s, pp, "A:床面積  As = A x 低減率 (h/2.1 :max=1.0)  係数W=重み付け", 55, y, 3.0f, 1, 5);
+constexpr const char* Page_Heading = "◆ 床関連(重心位置用)の計算";
+
+// The floor tables over the sheets: the heads 5 mm above the first row, and
+// on a continued sheet 10 mm below the page heading.
+Sheet_Rows Floor_Rows(Report_Sheets& sheets, Surface& s) {
+    return {sheets, Drawable_Bottom(s), Page_Heading, 5.0f, Continued_Heading_Y + 10.0f};
+}
+
+// Rows a .. z - 1 of a table from y0, 3 mm apart, one call of row(k, y) each.
+template <typename Row>
+auto Each_Row(Row row) {
+    return [row](int a, int z, float y0) {
+        for (int k = a; k < z; ++k) row(k, y0 + 3.0f * static_cast<float>(k - a));
+    };
+}
+
+float Room_Method(const Project& p, Surface& s, const Page_Profile& pp, const Floor_Sums& sums,
+                  Report_Sheets& sheets, float y) {
+    if (sheets.shown()) Text(s, pp, "A:床面積  As = A x 低減率 (h/2.1 :max=1.0)  係数W=重み付け", 55, y, 3.0f, 1, 5);
     const Rgb_Color line = pp.Main_Line_Color;
-    for (int fl = Floors_In_Use(p) - 1; fl >= 0; --fl) {
-        y += 5;
-        Draw_Heads(s, pp, Room_Heads, y);
-        s.line(30, y + 1, 192, y + 1, line);
-        y += 5;
-        Text(s, pp, Storey_Label(fl), 25, y, 3.0f, 2, 5);
-        const int n = Floor_Room_Count(p, fl);
-        for (int k = 0; k < n; ++k) {
-            const float ry = y + 3.0f * static_cast<float>(k);
+    const Sheet_Rows rows = Floor_Rows(sheets, s);
+    const int floors = Floors_In_Use(p);
+    for (int fl = floors - 1; fl >= 0; --fl) {
+        // Below the last room: the closing line, Total 4 mm down and, under
+        // the 1F of two storeys, the cumulated row 3.2 mm further.
+        const float tail = fl == 0 && floors == 2 ? 7.2f : 4.0f;
+        auto heads = [&](float H) {
+            Draw_Heads(s, pp, Room_Heads, H);
+            s.line(30, H + 1, 192, H + 1, line);
+            Text(s, pp, Storey_Label(fl), 25, H + 5, 3.0f, 2, 5);
+        };
+        auto row = [&](int k, float ry) {
             const auto r = Floor_Room_Row(p, fl, k);
-            if (!r) continue;
+            if (!r) return;
             const auto name = Room_Name_Text(p.Room_Name(fl, k));
             Text(s, pp, name.Text, 30, ry, name.Height, 1, 5);
             Text(s, pp, Grid_Line_Label("X", p.Room_X1(fl, k)), 55, ry, 2.8f, 2, 5);
@@ -81,41 +103,47 @@ float Room_Method(const Project& p, Surface& s, const Page_Profile& pp, const Fl
             Num_Cells(s, pp, ry,
                       {{r->A, 2, 94}, {r->F, 2, 104}, {r->As, 2, 116}, {r->W, 1, 126}, {r->AsW, 2, 138},
                        {r->Xo, 3, 150}, {r->AsWXo, 2, 165}, {r->Yo, 3, 177}, {r->AsWYo, 2, 192}});
-        }
-        y = y + 3.0f * static_cast<float>(n) - 2.5f;
-        s.line(30, y, 192, y, line);
-        y += 3.5f;
+        };
+        const float last = rows.place(y + 5, Floor_Room_Count(p, fl), tail, heads, Each_Row(row));
+        y = last + 4.0f;
+        if (!sheets.shown()) continue;
+        s.line(30, last + 0.5f, 192, last + 0.5f, line);
         Text(s, pp, "Total", 30, y, 3.0f, 1, 1);
         Num_Cells(s, pp, y, {{sums.Room_AW[fl], 2, 138}, {sums.Room_AWX[fl], 2, 165}, {sums.Room_AWY[fl], 2, 192}});
     }
-    if (Floors_In_Use(p) == 2) {
+    if (floors == 2) {
         y += 3.2f;
-        Text(s, pp, "(" + Num(sums.AW[0], 2) + ")", 139.5f, y, 3.0f, 3, 5);
-        Text(s, pp, "(" + Num(sums.AWX[0], 2) + ")", 166.5f, y, 3.0f, 3, 5);
-        Text(s, pp, "(" + Num(sums.AWY[0], 2) + ")", 193.5f, y, 3.0f, 3, 5);
+        if (sheets.shown()) {
+            Text(s, pp, "(" + Num(sums.AW[0], 2) + ")", 139.5f, y, 3.0f, 3, 5);
+            Text(s, pp, "(" + Num(sums.AWX[0], 2) + ")", 166.5f, y, 3.0f, 3, 5);
+            Text(s, pp, "(" + Num(sums.AWY[0], 2) + ")", 193.5f, y, 3.0f, 3, 5);
+        }
     }
     return y;
 }
 
-float Outline_Method(const Project& p, Surface& s, const Page_Profile& pp, const Floor_Sums& sums, float y) {
-    Text(s, pp, "算定方法は建物外区の角座標から座標法により算定する", 35, y - 1.5f, 3.0f, 1, 5);
+float Outline_Method(const Project& p, Surface& s, const Page_Profile& pp, const Floor_Sums& sums,
+                     Report_Sheets& sheets, float y) {
+    if (sheets.shown()) Text(s, pp, "算定方法は建物外区の角座標から座標法により算定する", 35, y - 1.5f, 3.0f, 1, 5);
     y += 3.5f;
-    Text(s, pp, "重心算定用面積 A=ΣSa/2  W:重み付  重心位置 Gx=Σ1/6･Sx･W/(A･W)  Gy=Σ1/6･Sy･W/(A･W)", 35, y - 1.5f,
-         3.0f, 1, 5);
-    Text(s, pp, "Sa=Xi･(Yi-1－Yi+1)  Sx=(Xi･Yi+1－Xi+1･Yi)(Xi+1＋Xi)  Sy=(Xi･Yi+1－Xi+1･Yi)(Yi+1＋Yi)", 35,
-         y + 2.5f, 3.0f, 1, 5);
+    if (sheets.shown()) {
+        Text(s, pp, "重心算定用面積 A=ΣSa/2  W:重み付  重心位置 Gx=Σ1/6･Sx･W/(A･W)  Gy=Σ1/6･Sy･W/(A･W)", 35,
+             y - 1.5f, 3.0f, 1, 5);
+        Text(s, pp, "Sa=Xi･(Yi-1－Yi+1)  Sx=(Xi･Yi+1－Xi+1･Yi)(Xi+1＋Xi)  Sy=(Xi･Yi+1－Xi+1･Yi)(Yi+1＋Yi)", 35,
+             y + 2.5f, 3.0f, 1, 5);
+    }
     const Rgb_Color line = pp.Main_Line_Color;
+    const Sheet_Rows rows = Floor_Rows(sheets, s);
     for (int fl = Floors_In_Use(p) - 1; fl >= 0; --fl) {
-        y += 7;
-        Draw_Heads(s, pp, Vertex_Heads, y);
-        s.line(33, y + 1, 175, y + 1, line);
-        y += 2;
-        Text(s, pp, Storey_Label(fl), 28, y + 2, 3.0f, 2, 5);
-        const int n = Floor_Vertex_Count(p, fl);
-        for (int i = 1; i <= n; ++i) {
-            const float ry = y + 3.0f * static_cast<float>(i);
+        auto heads = [&](float H) {
+            Draw_Heads(s, pp, Vertex_Heads, H);
+            s.line(33, H + 1, 175, H + 1, line);
+            Text(s, pp, Storey_Label(fl), 28, H + 4, 3.0f, 2, 5);
+        };
+        auto row = [&](int k, float ry) {
+            const int i = k + 1;
             const auto r = Floor_Vertex_Row(p, fl, i);
-            if (!r) continue;
+            if (!r) return;
             std::string no = std::to_string(i);
             if (no.size() < 2) no = " " + no;
             Text(s, pp, no, 39, ry, 3.0f, 3, 5);
@@ -124,10 +152,11 @@ float Outline_Method(const Project& p, Surface& s, const Page_Profile& pp, const
             Num_Cells(s, pp, ry,
                       {{r->Xi, 2, 72}, {r->Yi, 2, 84}, {r->Xn, 2, 96}, {r->Yp, 2, 108}, {r->Yn, 2, 120},
                        {r->Sa, 2, 135}, {r->Sx, 2, 155}, {r->Sy, 2, 175}});
-        }
-        y = y + 3.0f * static_cast<float>(n + 1) - 2.5f;
-        s.line(33, y, 175, y, line);
-        y += 3.5f;
+        };
+        const float last = rows.place(y + 7, Floor_Vertex_Count(p, fl), 4.0f, heads, Each_Row(row));
+        y = last + 4.0f;
+        if (!sheets.shown()) continue;
+        s.line(33, last + 0.5f, 175, last + 0.5f, line);
         Text(s, pp, "Total", 48, y, 3.0f, 1, 1);
         Num_Cells(s, pp, y, {{Floor_Sa_Total(p, fl), 2, 135}, {sums.Sx[fl], 2, 155}, {sums.Sy[fl], 2, 175}});
     }
@@ -161,11 +190,12 @@ std::string Grid_Line_Label(const char* letter, Integer line) {
 void Draw_Jyuusin_Page(const Project& p, Surface& s, const Page_Profile& pp) {
     const Floor_Sums sums = Calc_Floor_Sums(p);
     Begin_Report_Page(s, pp);
+    Report_Sheets sheets(s, pp);
     float y = 15;
-    Report_Text(s, pp, "◆ 床関連(重心位置用)の計算", 25, y - 1.5f, 3.8f, 100, 1, 10);
+    if (sheets.shown()) Report_Text(s, pp, Page_Heading, 25, y - 1.5f, 3.8f, 100, 1, 10);
     y = 20;
-    if (p.Ctl.D_Chk(3)) Outline_Method(p, s, pp, sums, y);
-    else Room_Method(p, s, pp, sums, y);
+    if (p.Ctl.D_Chk(3)) Outline_Method(p, s, pp, sums, sheets, y);
+    else Room_Method(p, s, pp, sums, sheets, y);
 }
 
 }  // namespace tarvelo

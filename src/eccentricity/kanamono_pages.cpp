@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "calc/calc_bounds.h"
 #include "calc/kanamono.h"
+#include "draw/report_sheets.h"
 #include "draw/report_text.h"
 
 namespace tarvelo {
@@ -138,26 +139,16 @@ int Walk_Kanamono(const Project& p, const std::function<void(const Kanamono_Plac
 
 void Draw_Kanamono_Pages(const Project& p, Surface& s, const Page_Profile& pp) {
     Begin_Report_Page(s, pp);
-    const int only = pp.Only_Sheet;
-    int sheet = 1;
-    // Whether page `page` is drawn; when all are, a later page starts a new sheet.
-    auto enter = [&](int page) {
-        if (only != 0) return page == only;
-        if (page != sheet) {
-            s.new_page();
-            sheet = page;
-        }
-        return true;
-    };
+    Report_Sheets sheets(s, pp);
     Walk_Kanamono(
         p,
         [&](const Kanamono_Place& at) {
-            if (!enter(at.Page)) return;
+            if (!sheets.enter(at.Page)) return;
             if (at.Slot == 0) Draw_Labels(p, s, pp, at.Fl, Band_Top(at.Band));
             Draw_Block(p, s, pp, at);
         },
         [&](int page) {
-            if (enter(page)) Draw_Page_Frame(s, pp, page);
+            if (sheets.enter(page)) Draw_Page_Frame(s, pp, page);
         });
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "editors/grid_shift.h"
-#include "editors/module_edit.h"
 #include "model/overview.h"
 #include "model/undo_ring.h"
 
@@ -13,8 +12,8 @@ namespace tarvelo {
 namespace {
 
 constexpr int Last_Line = 50;
-// A number that cannot be an Integer reads as a line off the grid.
-constexpr int Off_Grid = 9999;
+// A number that cannot be an Integer reads as a line before every line.
+constexpr int Off_Grid = -(1 << 20);
 
 // A line inside the building may be merged when it holds nothing and the
 // walls along the spans on its two sides agree.
@@ -34,7 +33,8 @@ void Sort_Room_Corners(Project& p, int fl, int r) {
 int Room_Total(const Project& p, int fl) { return std::clamp<int>(p.Room_Count(fl), 0, 101); }
 
 int Line_Number(const std::string& text, double add = 0.0) {
-    return To_Integer_Or(Val(text) + add, Off_Grid);
+    const std::optional<Integer> i = To_Integer(Val(text) + add);
+    return i ? *i : Off_Grid;
 }
 
 std::vector<std::string> Split_Commas(const std::string& s) {
@@ -113,15 +113,18 @@ std::optional<Copy_Range> Read_Copy_Range(const std::string& answer) {
 }
 
 std::optional<std::string> Copy_Refusal(const Copy_Range& r) {
-    if (!On_Grid(r.a) || !On_Grid(r.b) || !On_Grid(r.d1)) return Range_Refused;
-    // Line d1 - 1 is the one before the target; it must be a line of the grid.
-    if (r.d1 < 1) return Range_Refused;
-    if (r.b > r.a && r.d1 + (r.b - r.a - 1) > Last_Line) return Grid_Full_Message;
+    // a = -1 takes the strip from line 0 on.
+    if (r.a < -1 || r.a > Last_Line || !On_Grid(r.b) || r.d1 < 0) return Range_Refused;
     return std::nullopt;
 }
 
+bool Copy_Fits(const Copy_Range& r) {
+    const int lines = std::max(0, r.b - r.a);
+    return r.d1 + std::max(lines, 1) - 1 <= Last_Line;
+}
+
 bool Copy_X_Range(Project& p, int fl, const Copy_Range& r) {
-    if (fl < 0 || fl > 1 || Copy_Refusal(r)) return false;
+    if (fl < 0 || fl > 1 || Copy_Refusal(r) || !Copy_Fits(r)) return false;
     const int lines = std::max(0, r.b - r.a);
     const int s = r.d1 - 1 - r.a;
     if (lines > 0 && p.Ctl.HScroll(0) < r.b + s) Set_HScroll(p, 0, r.b + s);
@@ -129,7 +132,9 @@ bool Copy_X_Range(Project& p, int fl, const Copy_Range& r) {
     Edit_Step step(p);
     step.before_write();
     // The strip is read whole before it is written, so an overlapping target
-    // gets the source as it was.
+    // gets the source as it was. Each line goes with the span before it;
+    // before line 0 lies no span, so a strip from line 0 leaves the span
+    // before its target as it is, and a target at line 0 takes no span.
     struct Line_Copy {
         Table<Integer, Upto<50>> column, across, along;
         Single width = 0;
@@ -146,18 +151,21 @@ bool Copy_X_Range(Project& p, int fl, const Copy_Range& r) {
     }
     for (int k = 0; k < lines; ++k) {
         const int t = r.d1 + k;
+        const bool span = r.a + 1 + k >= 1 && t >= 1;
         for (int j = 0; j <= Last_Line; ++j) {
             p.Hashira(fl, t, j) = strip[k].column(j);
             p.Kabe(fl, 1, t, j) = strip[k].across(j);
-            p.Kabe(fl, 0, t, j) = strip[k].along(j);
+            if (span) p.Kabe(fl, 0, t, j) = strip[k].along(j);
         }
-        Set_Grid_Width(p, 0, t, strip[k].width);
+        if (span) Set_Grid_Width(p, 0, t, strip[k].width);
     }
 
     const int rooms = Room_Total(p, fl);
     for (int n = 0; n < rooms; ++n) {
         Sort_Room_Corners(p, fl, n);
         if (lines == 0 || !(r.a <= p.Room_X1(fl, n) && p.Room_X2(fl, n) <= r.b)) continue;
+        // A room from line a itself would start before line 0 of a target at line 0.
+        if (p.Room_X1(fl, n) + s < 0) continue;
         const int c = p.Room_Count(fl);
         if (c >= 101) break;
         p.Room_Name(fl, c) = p.Room_Name(fl, n);

@@ -32,23 +32,31 @@ bool Optimize_Modules(Project& p);
 inline const char* const Range_Refused = "範囲の指定が正しくありません";
 
 // The copy answer "a , b , d": the strip of lines a + 1..b with spans a + 1..b
-// goes to the lines from d1 = d + 1 on. Numbers are read with Val and
-// rounded half to even.
+// goes to the lines from d1 = d + 1 on; a = -1 takes the strip from line 0,
+// d = -1 puts it at line 0. Numbers are read with Val and rounded half to
+// even.
 struct Copy_Range {
     int a = 0, b = 0, d1 = 0;
 };
 std::string Copy_Prompt_Default(const Project& p);
 // nullopt when the answer has fewer than three parts.
 std::optional<Copy_Range> Read_Copy_Range(const std::string& answer);
-// Why the copy cannot be made (the range outside lines 0..50, or a target
-// reaching past line 50), or nullopt.
+// Why the copy cannot be made (a before line -1 or past line 50, b outside
+// lines 0..50, the target before line 0, a number that is no Integer), or
+// nullopt.
 std::optional<std::string> Copy_Refusal(const Copy_Range& r);
+// Whether the target strip ends on line 50 at the latest; a copy past it
+// copies nothing, without a word.
+bool Copy_Fits(const Copy_Range& r);
 
 // Copies the strip on storey fl: columns, walls, widths and module cells, as
 // a whole, so a target that overlaps the source gets the source as it was.
-// The X module count grows to the last target line first; rooms lying inside
-// the range are appended shifted (up to 101 rooms), every room of the storey
-// has its corners put in order. False, writing nothing, when refused.
+// No span lies before line 0: a strip from line 0 leaves the span before the
+// target as it is, and a target at line 0 takes no span. The X module count
+// grows to the last target line first; rooms lying inside the range are
+// appended shifted (up to 101 rooms; none that would start before line 0),
+// every room of the storey has its corners put in order. False, writing
+// nothing, when refused or when the target does not fit.
 bool Copy_X_Range(Project& p, int fl, const Copy_Range& r);
 
 // The mirror answer "L , R".

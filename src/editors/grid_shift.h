@@ -45,18 +45,25 @@ bool Grid_Shift_Fits(const Project& p, int dir, int k, int by);
 // the lines 0..50 (see Grid_Shift_Fits); k outside 0..51 raises Index_Error.
 bool Shift_Grid_Lines(Project& p, int dir, int k, int by);
 
+// Calls f(fl, vertex, index) for every outer-zone vertex (vertex true) and
+// room corner index of axis dir, storey fl.
+template <typename P, typename F>
+void For_Each_Grid_Index_Of(P& p, int dir, F f) {
+    for (int fl = 0; fl <= 1; ++fl) {
+        const int n = std::min<int>(p.Gaiku_N(fl), 51);
+        for (int v = 0; v < n; ++v) f(fl, true, dir == 0 ? p.Gaiku_X(fl, v) : p.Gaiku_Y(fl, v));
+        const int rooms = std::min<int>(p.Room_Count(fl), 101);
+        for (int r = 0; r < rooms; ++r) {
+            f(fl, false, dir == 0 ? p.Room_X1(fl, r) : p.Room_Y1(fl, r));
+            f(fl, false, dir == 0 ? p.Room_X2(fl, r) : p.Room_Y2(fl, r));
+        }
+    }
+}
+
 // Calls f(index) for every outer-zone vertex and room corner index of axis dir.
 template <typename P, typename F>
 void For_Each_Grid_Index(P& p, int dir, F f) {
-    for (int fl = 0; fl <= 1; ++fl) {
-        const int n = std::min<int>(p.Gaiku_N(fl), 51);
-        for (int v = 0; v < n; ++v) f(dir == 0 ? p.Gaiku_X(fl, v) : p.Gaiku_Y(fl, v));
-        const int rooms = std::min<int>(p.Room_Count(fl), 101);
-        for (int r = 0; r < rooms; ++r) {
-            f(dir == 0 ? p.Room_X1(fl, r) : p.Room_Y1(fl, r));
-            f(dir == 0 ? p.Room_X2(fl, r) : p.Room_Y2(fl, r));
-        }
-    }
+    For_Each_Grid_Index_Of(p, dir, [&](int, bool, auto& i) { f(i); });
 }
 
 }  // namespace tarvelo

@@ -20,14 +20,31 @@ void Check_Dir(int dir) {
     if (dir < 0 || dir > 1) throw Index_Error("grid axis out of range");
 }
 
-void Refuse_Full_Grid(Project& p) { p.Dialog->message(Grid_Full_Message, Program_Title); }
+// Shows why span h cannot be split; true when it can.
+bool Split_Allowed(Project& p, int dir, int h) {
+    const std::optional<std::string> why = Split_Refusal(p, dir, h);
+    if (why) p.Dialog->message(*why, Program_Title);
+    return !why;
+}
+
+// What lies on line 50 of axis dir, as the refusal names it ("1階の外区の頂点",
+// "2階の部屋の角", joined with "と"); empty when nothing does.
+std::string Things_On_Last_Line(const Project& p, int dir) {
+    bool on[2][2] = {};  // [storey][vertex]
+    For_Each_Grid_Index_Of(p, dir, [&](int fl, bool vertex, Integer i) { on[fl][vertex] = on[fl][vertex] || i == 50; });
+    std::string names;
+    for (int fl = 0; fl <= 1; ++fl)
+        for (bool vertex : {true, false}) {
+            if (!on[fl][vertex]) continue;
+            if (!names.empty()) names += "と";
+            names += std::to_string(fl + 1) + "階の" + (vertex ? "外区の頂点" : "部屋の角");
+        }
+    return names;
+}
 
 // Mode 3: span h becomes two spans of its width; before line 0 a span of 1000 mm.
 void Insert_Input(Project& p, int dir, int h) {
-    if (!Can_Split_Span(p, dir, h)) {
-        Refuse_Full_Grid(p);
-        return;
-    }
+    if (!Split_Allowed(p, dir, h)) return;
     const Single v = h == 0 ? 1000.0f : Grid_Width(p, dir, h);
     Split_Span(p, dir, h, v, v);
 }
@@ -35,10 +52,7 @@ void Insert_Input(Project& p, int dir, int h) {
 // Mode 4: span h divided by the widths the user types.
 bool Divide_Input(Project& p, int dir, int h) {
     if (h == 0) return false;
-    if (!Can_Split_Span(p, dir, h)) {
-        Refuse_Full_Grid(p);
-        return false;
-    }
+    if (!Split_Allowed(p, dir, h)) return false;
     const Single v = Grid_Width(p, dir, h);
     const std::string side = dir == 0 ? "左" : "下";
     const std::string prompt = "分割長さ(" + side + "側)の入力 = L\r\n任意指定 = L1,L2";
@@ -87,10 +101,8 @@ void Place_Line(Project& p, int dir, int from) {
     const Single w = Grid_Width(p, dir, *h) - U;
     // A point on an existing line adds none.
     if (U == 0.0f || w == 0.0f) return;
-    if (!Split_Span(p, dir, *h, U, w)) {
-        Refuse_Full_Grid(p);
-        return;
-    }
+    if (!Split_Allowed(p, dir, *h)) return;
+    Split_Span(p, dir, *h, U, w);
     // The origin stays on the same line of the building.
     const int origin = dir == 0 ? c.HScroll1 : c.VScroll1;
     if (origin >= *h) Set_Moju_Origin(p, dir, origin + 1);
@@ -111,9 +123,13 @@ bool Coordinate_Input(Project& p, const Plan_Click& c) {
 
 }  // namespace
 
-bool Can_Split_Span(const Project& p, int dir, int h) {
+std::optional<std::string> Split_Refusal(const Project& p, int dir, int h) {
     Check_Dir(dir);
-    return Count_Of(p, dir) < 50 && h >= 0 && h <= 49 && Grid_Shift_Fits(p, dir, h, 1);
+    if (Count_Of(p, dir) >= 50) return Grid_Full_Message;
+    if (h < 0 || h > 49) return Grid_End_Message;
+    if (Grid_Shift_Fits(p, dir, h, 1)) return std::nullopt;
+    const std::string line = (dir == 0 ? "X" : "Y") + std::string("50");
+    return Things_On_Last_Line(p, dir) + "が" + line + "の線上にあるため、ﾓｼﾞｭｰﾙを追加できません。";
 }
 
 bool Split_Span(Project& p, int dir, int h, Single U, Single w) {

@@ -7,19 +7,26 @@
 // one undo step. The input boxes and messages go through the window hooks.
 
 #include <optional>
+#include <string>
 
 #include "editors/plan_input.h"
 #include "model/project.h"
 
 namespace tarvelo {
 
-// The refusal of a grid that cannot take another line.
+// The refusal of a grid that holds 50 modules already.
 inline const char* const Grid_Full_Message = "ﾓｼﾞｭｰﾙ数は50までです";
+// The refusal of a span beyond the last line when the grid holds 49 modules:
+// the two halves would need a line 51.
+inline const char* const Grid_End_Message = "最後の線の外側には50番目のﾓｼﾞｭｰﾙを追加できません。線の間に挿入して下さい。";
 
-// Whether span h of axis dir (0 X, 1 Y) can be split: the count of the axis
-// is below 50, h lies in 0..49 (span 50 would need a line 51) and no outer-zone
-// vertex or room corner would be pushed past line 50.
-bool Can_Split_Span(const Project& p, int dir, int h);
+// Why span h of axis dir (0 X, 1 Y) cannot be split, in the words the user is
+// shown; nullopt when it can. The count of the axis must be below 50, h must
+// lie in 0..49 (span 50 would need a line 51), and no outer-zone vertex or
+// room corner may lie on line 50, which the new line would push off the grid
+// (the message names the storeys, the things and the line to move).
+std::optional<std::string> Split_Refusal(const Project& p, int dir, int h);
+inline bool Can_Split_Span(const Project& p, int dir, int h) { return !Split_Refusal(p, dir, h); }
 
 // Puts a new line inside span h of axis dir: span h becomes two spans of
 // widths U (the lower-index one) and w. Lines from h on move up by one; the

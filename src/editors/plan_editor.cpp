@@ -148,6 +148,9 @@ void Plan_Editor::Disp_Steps(int k) {
 }
 
 void Plan_Editor::Form_Resize() {
+    // The wall quantity measures the walls on the grid lines of the widths
+    // as they are now, which the redraw below would only compute after it.
+    Calc_Grid_Lines(p_);
     Attempt([&] { Calc_Kabe_Ryou(p_, -1); });
     Disp(-1);
     Attempt([&] { Disp_Gaiku_Status(p_, p_.Cur_Floor, w_.bord()); });

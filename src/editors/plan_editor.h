@@ -25,7 +25,8 @@ public:
     // Redraws storey k (-1: the current storey) and runs the checks the plan
     // shows, in their fixed order.
     void Disp(int k = -1);
-    // The common refresh: silent wall quantity, Disp, outer-zone status.
+    // The common refresh: grid lines, silent wall quantity, Disp, outer-zone
+    // status.
     void Form_Resize();
 
     // --- menu commands -------------------------------------------------------------

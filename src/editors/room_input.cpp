@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "calc/geometry.h"
+#include "model/lists.h"
 #include "model/undo_ring.h"
 
 namespace tarvelo {
@@ -62,7 +63,7 @@ int Choose_Room(Project& p, const Plan_Click& c) {
         const bool inside = p.Grid_X(x1) <= c.x && c.x <= p.Grid_X(x2) &&
                             Flip_Y(p, p.Grid_Y(y2)) <= c.y && c.y <= Flip_Y(p, p.Grid_Y(y1));
         if (!inside) continue;
-        if (p.Dialog->question(p.Room_Name(fl, k) + "を編集(変更/削除)しますか？", "部屋の編集", false, Answer::No) ==
+        if (p.Dialog->question(p.Room_Name(fl, k) + "を編集(変更/削除)しますか？", "部屋の編集", false, Answer::Yes) ==
             Answer::Yes)
             return k;
     }
@@ -108,9 +109,9 @@ void Delete_Room(Project& p, int fl, int k) {
 bool Edit_Room(Project& p, const Plan_Click& c) {
     const int k = Choose_Room(p, c);
     if (k < 0) return true;
-    const std::optional<Integer> choice = Whole_Number(
+    const std::optional<Integer> choice = Choice_Number(
         p.Dialog->input_box("1- 床リストの変更\r\n2- 部屋名の変更\r\n3- 部屋の削除", "編集項目の選択", ""));
-    // An answer that is no whole number changes nothing.
+    // An answer that is no number changes nothing.
     if (!choice) return true;
     const int fl = p.Cur_Floor;
     switch (*choice) {
@@ -125,29 +126,9 @@ bool Edit_Room(Project& p, const Plan_Click& c) {
 
 }  // namespace
 
-std::optional<Integer> Whole_Number(const std::optional<std::string>& answer) {
-    if (!answer) return std::nullopt;
-    const std::string& s = *answer;
-    std::size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return std::nullopt;
-    const std::size_t b = s.find_last_not_of(" \t");
-    std::string t = s.substr(a, b - a + 1);
-    bool negative = false;
-    std::size_t k = 0;
-    if (t[0] == '+' || t[0] == '-') {
-        negative = t[0] == '-';
-        k = 1;
-    }
-    if (k == t.size()) return std::nullopt;
-    long v = 0;
-    for (; k < t.size(); ++k) {
-        if (t[k] < '0' || t[k] > '9') return std::nullopt;
-        v = v * 10 + (t[k] - '0');
-        if (v > 32768) return std::nullopt;
-    }
-    if (negative) v = -v;
-    if (v > 32767) return std::nullopt;
-    return static_cast<Integer>(v);
+std::optional<Integer> Choice_Number(const std::optional<std::string>& answer) {
+    if (!answer || !Is_Number_Text(*answer)) return std::nullopt;
+    return To_Integer(Val(*answer));
 }
 
 bool Room_Input(Project& p, const Plan_Click& c) {

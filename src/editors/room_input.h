@@ -18,9 +18,10 @@ inline constexpr int Room_Max = 101;
 // when the click ended with the plan redraw alone, or with nothing.
 bool Room_Input(Project& p, const Plan_Click& c);
 
-// The answer to the room-edit choice as a whole number: optional blanks
-// around an optional sign and digits. nullopt for anything else (a cancel,
-// an empty answer, a fraction, a number beyond an Integer).
-std::optional<Integer> Whole_Number(const std::optional<std::string>& answer);
+// The answer to the room-edit choice as an Integer: a number with optional
+// blanks around it, rounded half to even ("2.4" gives 2, "3.5" gives 4).
+// nullopt for anything else (a cancel, an empty answer, a word, a number
+// with a tail, a number beyond an Integer).
+std::optional<Integer> Choice_Number(const std::optional<std::string>& answer);
 
 }  // namespace tarvelo

@@ -142,7 +142,7 @@ void Copy_Data_Option_Up(Project& p, int index) {
     const int t = Other_Storey(s);
     static const char* const Digit[] = {"１", "２"};
     const std::string q = std::string(Digit[s]) + "階データを" + Digit[t] + "階に一括転送しますか？";
-    if (p.Dialog->question(q, Program_Title, false, Answer::Yes) != Answer::Yes) return;
+    if (p.Dialog->question(q, Program_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return;
     Transfer_Storey(p, s, t, items);
     Refresh_Editors(p);
 }

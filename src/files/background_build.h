@@ -26,8 +26,9 @@ public:
     void add_line(Byte style, Single x1, Single y1, Single x2, Single y2);
     void add_arc(Byte style, Single x, Single y, Single r, Single start, Single end, Single aspect);
     // Sets the counts and moves every kept item by the smallest line
-    // coordinates.
-    void finish();
+    // coordinates. False with a reason when a moved coordinate leaves the
+    // range of a Single (finite values far apart on both sides of 0).
+    bool finish(std::string& reason);
 
 private:
     Haikeizu& h_;
@@ -36,13 +37,16 @@ private:
 };
 
 // Bytes of a source taken in blocks. The block holds at least Max_Take
-// bytes, so any request up to that size is given as one piece.
+// bytes, so any request up to that size is given as one piece. A small
+// source gets a block no larger than itself, grown only when a request needs
+// more (a source that grew after it told its size): reading many small files
+// one after another costs no large allocation each.
 class Block_Reader {
 public:
     static constexpr std::size_t Block = 256 * 1024;
     static constexpr std::size_t Max_Take = 80 * 1024;
 
-    explicit Block_Reader(Byte_Source& in) : in_(in), buf_(std::make_unique_for_overwrite<char[]>(Block)) {}
+    explicit Block_Reader(Byte_Source& in);
 
     // The bytes not yet taken, at least want of them when the source still
     // has them (want <= Max_Take); fewer only at the end of the source.
@@ -56,6 +60,7 @@ public:
 
 private:
     Byte_Source& in_;
+    std::size_t size_;  // of the block
     std::unique_ptr<char[]> buf_;
     std::size_t pos_ = 0, end_ = 0;
     bool eof_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "base/file_access.h"
@@ -35,20 +36,33 @@ void Drawing::add_arc(Byte style, Single x, Single y, Single r, Single start, Si
     ++arcs_;
 }
 
-void Drawing::finish() {
+bool Drawing::finish(std::string& reason) {
     h_.Haikei_Line_Count = static_cast<Integer>(lines_);
     h_.Haikei_Arc_Count = static_cast<Integer>(arcs_);
+    bool finite = true;
     for (int k = 0; k < lines_; ++k) {
-        h_.Haikei_Line_X1(k) -= min_x_;
-        h_.Haikei_Line_X2(k) -= min_x_;
-        h_.Haikei_Line_Y1(k) -= min_y_;
-        h_.Haikei_Line_Y2(k) -= min_y_;
+        finite &= std::isfinite(h_.Haikei_Line_X1(k) -= min_x_);
+        finite &= std::isfinite(h_.Haikei_Line_X2(k) -= min_x_);
+        finite &= std::isfinite(h_.Haikei_Line_Y1(k) -= min_y_);
+        finite &= std::isfinite(h_.Haikei_Line_Y2(k) -= min_y_);
     }
     for (int k = 0; k < arcs_; ++k) {
-        h_.Haikei_Arc_X(k) -= min_x_;
-        h_.Haikei_Arc_Y(k) -= min_y_;
+        finite &= std::isfinite(h_.Haikei_Arc_X(k) -= min_x_);
+        finite &= std::isfinite(h_.Haikei_Arc_Y(k) -= min_y_);
     }
+    if (!finite) reason = "座標の範囲が広すぎます。";
+    return finite;
 }
+
+// The smallest block: a few pages.
+constexpr std::size_t Min_Block = 4096;
+
+Block_Reader::Block_Reader(Byte_Source& in)
+    : in_(in),
+      // One byte more than the source holds, so that the read that finds its
+      // end needs no larger block.
+      size_(static_cast<std::size_t>(std::clamp<std::uint64_t>(in.size() + 1, Min_Block, Block))),
+      buf_(std::make_unique_for_overwrite<char[]>(size_)) {}
 
 bool Block_Reader::fill(std::size_t want) {
     want = std::min(want, Max_Take);
@@ -58,8 +72,16 @@ bool Block_Reader::fill(std::size_t want) {
         end_ -= pos_;
         pos_ = 0;
     }
+    if (size_ < want) {
+        const std::size_t grown = std::max(want, std::min(Block, 2 * size_));
+        auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+        std::memcpy(bigger.get(), buf_.get(), end_);
+        buf_ = std::move(bigger);
+        size_ = grown;
+    }
+    // size_ >= want > end_: every read below asks for at least one byte.
     while (!eof_ && available() < want) {
-        const std::ptrdiff_t got = in_.read(buf_.get() + end_, Block - end_);
+        const std::ptrdiff_t got = in_.read(buf_.get() + end_, size_ - end_);
         if (got < 0) return false;
         if (got == 0) eof_ = true;
         end_ += static_cast<std::size_t>(got);
@@ -125,7 +147,8 @@ Background_Load Load_Haikeizu(Project& p, int fl, std::string path) {
         p.Dialog->message(storey + "階 背景図ファイルが見つかりません。", Program_Title);
         return Background_Load::Not_Opened;
     case Read_Only_File::Outcome::Not_Regular:
-        p.Dialog->message(unreadable + "通常のファイルではありません。", Program_Title);
+        // A folder says so, as the other readers say it.
+        p.Dialog->message(unreadable + file.file().error() + "。", Program_Title);
         return Background_Load::Refused;
     case Read_Only_File::Outcome::Opened:
         break;

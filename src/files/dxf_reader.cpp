@@ -88,25 +88,14 @@ bool Line_Reader::next(std::string_view& line) {
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
-bool Starts_With_Word(std::string_view s, std::size_t at, std::string_view word) {
-    if (s.size() - at < word.size()) return false;
-    for (std::size_t k = 0; k < word.size(); ++k) {
-        char c = s[at + k];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != word[k]) return false;
-    }
-    return true;
-}
-
-// The number that starts a line as Val reads it (0 when none does), or
-// nullopt for a value no number of the program can hold: one beyond the
-// range of a Double, or the words "nan" and "inf".
+// The number that starts a line as Val reads it (0 when none does, so also
+// for the words "nan" and "inf"), or nullopt for a value beyond the range of
+// a Double.
 std::optional<double> Dxf_Number(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     std::size_t first = i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (Starts_With_Word(s, i, "nan") || Starts_With_Word(s, i, "inf")) return std::nullopt;
     if (first < s.size() && s[first] == '+') ++first;  // from_chars takes no "+"
     bool digits = false;
     while (i < s.size() && Is_Digit(s[i])) ++i, digits = true;
@@ -236,9 +225,8 @@ bool Read_Dxf(Byte_Source& in, Haikeizu& out, std::string& reason) {
             }
             const int code = Group_Code(code_line);
             if (!r.next(value)) {
-                if (r.failed()) break;
-                reason = std::to_string(r.number()) + "行目のグループコードに値がありません。";
-                return false;
+                have = false;  // so does the end of the file after a group code
+                break;
             }
             if (code == 0) {
                 line = value;  // looked at again as a possible entity
@@ -287,8 +275,7 @@ bool Read_Dxf(Byte_Source& in, Haikeizu& out, std::string& reason) {
         reason = r.error();
         return false;
     }
-    d.finish();
-    return true;
+    return d.finish(reason);
 }
 
 bool Read_Dxf(std::string_view bytes, Haikeizu& out, std::string& reason) {

@@ -132,10 +132,7 @@ bool Read_Jwc(Byte_Source& in, Haikeizu& out, std::string& reason) {
     const std::optional<std::int32_t> n_lines = To_Long(Val(Get_Csv_Field(rec2, 1)));
     const std::optional<std::int32_t> n_arcs = To_Long(Val(Get_Csv_Field(rec2, 2)));
     if (!n_lines || !n_arcs || *n_lines < 0 || *n_arcs < 0) return Fail(reason, "線または円弧の数が正しくありません。");
-    if (*n_lines == 0 && *n_arcs == 0) {
-        d.finish();
-        return true;
-    }
+    if (*n_lines == 0 && *n_arcs == 0) return d.finish(reason);
     const std::uint64_t need = offset + static_cast<std::uint64_t>(*n_lines) * Line_Record +
                                static_cast<std::uint64_t>(*n_arcs) * Arc_Record;
     if (need > in.size()) return Fail(reason, Truncated);
@@ -199,8 +196,7 @@ bool Read_Jwc(Byte_Source& in, Haikeizu& out, std::string& reason) {
         }
         d.add_arc(Jwc_Line_Style(static_cast<unsigned char>(p[26])), v[0], v[1], v[2], *start, *end, aspect);
     }
-    d.finish();
-    return true;
+    return d.finish(reason);
 }
 
 bool Read_Jwc(std::string_view bytes, Haikeizu& out, std::string& reason) {

@@ -1,6 +1,8 @@
 #include "files/project_file.h"
 
+#include "base/attempt.h"
 #include "base/file_access.h"
+#include "calc/kabe_ryou.h"
 #include "files/background_reader.h"
 #include "files/file_items.h"
 #include "model/project.h"
@@ -91,6 +93,10 @@ void File_Load(Project& p, const Settings_Store& settings, const std::string& fm
         if (!p.Haikei(fl).Haikei_File.empty()) Load_Haikeizu(p, fl, p.Haikei(fl).Haikei_File);
     p.Notify->lists_changed();
     Refresh_Editors(p);
+    // The wall quantity of the project opened, on its own grid lines, also
+    // where no editor has drawn it.
+    Calc_Grid_Lines(p);
+    Attempt([&] { Calc_Kabe_Ryou(p, -1); });
     p.Koushin_Flag = 0;
     if (old_format) {
         p.Dialog->message("読み込んだ物件データは旧形式です。\n壁設定のタイプを新書式に合わせて下さい。", Dialog_Title);

@@ -24,7 +24,8 @@ bool File_Save(Project& p, int ovr = 0);
 // be read or is damaged is reported with its first bad line and changes
 // nothing: the project, its path and its modified flag stay as they were.
 // After a load the background drawings of both storeys are read from the
-// files the project names.
+// files the project names, both editors are refreshed, and the wall quantity
+// is recomputed silently on the grid of the project opened.
 void File_Load(Project& p, const Settings_Store& settings, const std::string& fm = "");
 
 }  // namespace tarvelo

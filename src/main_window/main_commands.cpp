@@ -40,7 +40,7 @@ void Set_Size_On(Project& p, Settings_Store& s, int index) {
 }
 
 bool Ask_Task_View(Project& p, Settings_Store& s) {
-    const bool yes = p.Dialog->question(Task_View_Question, Task_View_Title, false, Answer::No) == Answer::Yes;
+    const bool yes = p.Dialog->question(Task_View_Question, Task_View_Title, false, Answer::Yes) == Answer::Yes;
     p.Win_Ver = yes ? 10.0f : 0.0f;
     s.set(Settings_App, Settings_Section, "TaskView", yes ? "1" : "0");
     return Task_View_Ticked(p);

@@ -37,7 +37,7 @@ std::string Command_Line_Path(const std::vector<std::string>& args) {
 
 bool Ask_Before_Exit(Project& p, const std::function<bool(int overwrite)>& file_save) {
     if (p.Koushin_Flag == 1) {
-        Answer a = p.Dialog->question(Exit_Save_Question, Exit_Save_Title, false, Answer::No, Box_Icon::Question);
+        Answer a = p.Dialog->question(Exit_Save_Question, Exit_Save_Title, false, Answer::Yes, Box_Icon::Question);
         if (a == Answer::Yes) {
             const bool saved = file_save && file_save(p.Last_Project_File.empty() ? 0 : 1);
             if (!saved) {
@@ -46,7 +46,7 @@ bool Ask_Before_Exit(Project& p, const std::function<bool(int overwrite)>& file_
             }
         }
     }
-    return p.Dialog->question(Exit_Question, Exit_Title, false, Answer::No) == Answer::Yes;
+    return p.Dialog->question(Exit_Question, Exit_Title, false, Answer::Yes) == Answer::Yes;
 }
 
 void Store_Main_Window_Settings(const Project& p, Settings_Store& s, bool minimised, int left_twips,

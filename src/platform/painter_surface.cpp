@@ -5,10 +5,13 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
+#include "platform/page_heap.h"
 
 namespace tarvelo {
 
@@ -82,6 +85,7 @@ void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
     if (!dev_) return;
     // Direct drawing takes the image's pixels before the painter does.
     if (dev_->devType() == QInternal::Image) fast_.attach(static_cast<QImage*>(dev_));
+    if (paged_) Keep_Heap_For_Pages();
     painter_.begin(dev_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -93,13 +97,16 @@ void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
     xor_set_ = false;
     brush_style_ = -1;
     painter_font_set_ = false;
+    // Characters are laid out for the device they are drawn on.
+    for (auto& [key, f] : fonts_) f.shapes.clear();
 }
 
 void Painter_Surface::release() {
     if (!painter_.isActive()) return;
-    flush_lines();
+    flush_all();
     painter_.end();
     fast_.detach();
+    if (paged_) Return_Free_Heap();
 }
 
 void Painter_Surface::device_changed() {
@@ -159,6 +166,11 @@ void Painter_Surface::flush_lines() {
     lines_.clear();
 }
 
+void Painter_Surface::flush_all() {
+    flush_text();
+    flush_lines();
+}
+
 void Painter_Surface::use_mode() {
     bool want = pen_mode == Pen_Mode::Xor;
     if (want == xor_set_) return;
@@ -200,6 +212,7 @@ void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color 
     if (!painter_.isActive()) return;
     const QPointF a = dev(x1, y1), b = dev(x2, y2);
     if (!Placeable(a) || !Placeable(b)) return;
+    flush_text();
     if (fast_pen()) {
         flush_lines();
         if (no_pen()) return;
@@ -218,12 +231,22 @@ void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c
     if (!painter_.isActive()) return;
     const QPointF a = dev(x1, y1), b = dev(x2, y2);
     if (!Placeable(a) || !Placeable(b)) return;
-    flush_lines();
+    flush_all();
     use_mode();
     QRectF r = QRectF(a, b).normalized();
     if (filled) {
         if (fast_.ok()) fast_.fill_rect(r.left(), r.top(), r.right(), r.bottom(), To_Pixel(c), xor_mode());
-        else painter_.fillRect(r, To_QColor(c));
+        else {
+            // What the painter's fillRect draws, without its putting pen and
+            // brush back after every box: they reach the page again only
+            // where they change.
+            if (painter_.pen().style() != Qt::NoPen) {
+                painter_.setPen(Qt::NoPen);
+                pen_set_ = false;
+            }
+            use_brush(QBrush(To_QColor(c)));
+            painter_.drawRect(r);
+        }
         return;
     }
     if (fast_pen() && (fill_style <= 7)) {
@@ -266,7 +289,7 @@ void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float st
     }
     QPointF ctr = dev(x, y);
     if (!Placeable(ctr) || !std::isfinite(rx) || !std::isfinite(ry)) return;
-    flush_lines();
+    flush_all();
     use_mode();
     QRectF rect(ctr.x() - rx, ctr.y() - ry, 2 * rx, 2 * ry);
     const bool whole_circle = start == 0 && end == 0;
@@ -324,7 +347,7 @@ void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
         poly << dev(p.x, p.y);
         if (!Placeable(poly.back())) return;
     }
-    flush_lines();
+    flush_all();
     use_mode();
     if (pen_mode == Pen_Mode::Xor && fast_pen() && fill_style == 0 && fore_color == fill_color &&
         (draw_style == 0 || draw_style == 5)) {
@@ -352,27 +375,36 @@ void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
 }
 
 const QFont& Painter_Surface::text_font(double em_px) {
-    if (font_key_px_ != em_px || font_key_name_ != font_name || font_key_bold_ != font_bold) {
-        font_ = QFont(Substitute_Font(font_name));
-        font_.setPixelSize(std::max(1, static_cast<int>(std::lround(em_px))));
-        font_.setBold(font_bold);
-        font_.setStyleStrategy(QFont::PreferOutline);
-        font_key_px_ = em_px;
-        font_key_name_ = font_name;
-        font_key_bold_ = font_bold;
-        glyphs_.clear();
-        painter_font_set_ = false;
+    if (font_ && font_key_px_ == em_px && font_key_name_ == font_name && font_key_bold_ == font_bold) return font_->font;
+    const int px = std::max(1, static_cast<int>(std::lround(em_px)));
+    Font_Key key{font_name, px, font_bold};
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        // A long run of ever new sizes starts the collection afresh.
+        if (fonts_.size() >= 64) fonts_.clear();
+        QFont f(Substitute_Font(font_name));
+        f.setPixelSize(px);
+        f.setBold(font_bold);
+        f.setStyleStrategy(QFont::PreferOutline);
+        it = fonts_.emplace(std::move(key), Text_Font{f, {}, {}}).first;
     }
-    return font_;
+    font_ = &it->second;
+    font_key_px_ = em_px;
+    font_key_name_ = font_name;
+    font_key_bold_ = font_bold;
+    painter_font_set_ = false;
+    return font_->font;
 }
 
 const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
-    auto it = glyphs_.find(ch);
-    if (it != glyphs_.end()) return it->second;
-    if (glyphs_.size() > 4096) glyphs_.clear();
+    auto& glyphs = font_->masks;
+    auto it = glyphs.find(ch);
+    if (it != glyphs.end()) return it->second;
+    if (glyphs.size() > 4096) glyphs.clear();
+    const QFont& font = font_->font;
     // The character drawn once by the painter, kept as its coverage.
-    const QFontMetricsF fm(font_);
-    const double em = font_.pixelSize();
+    const QFontMetricsF fm(font);
+    const double em = font.pixelSize();
     const int pad = static_cast<int>(std::ceil(em * 0.5)) + 1;
     const int w = static_cast<int>(std::ceil(std::max(fm.horizontalAdvance(QString::fromStdString(ch)), em))) + 2 * pad;
     const int h = static_cast<int>(std::ceil(fm.ascent() + fm.descent())) + 2 * pad;
@@ -381,7 +413,7 @@ const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
     {
         QPainter gp(&img);
         gp.setRenderHint(QPainter::TextAntialiasing, true);
-        gp.setFont(font_);
+        gp.setFont(font);
         gp.setPen(Qt::black);
         gp.drawText(QPointF(pad, pad + fm.ascent()), QString::fromStdString(ch));
     }
@@ -401,7 +433,47 @@ const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
         g.mask = alpha.copy(left, top, right - left + 1, bottom - top + 1);
         g.offset = QPointF(left - pad, top - (pad + fm.ascent()));
     }
-    return glyphs_.emplace(ch, std::move(g)).first->second;
+    return glyphs.emplace(ch, std::move(g)).first->second;
+}
+
+const std::vector<Painter_Surface::Font_Glyphs>& Painter_Surface::shaped(const std::string& ch) {
+    auto& shapes = font_->shapes;
+    auto it = shapes.find(ch);
+    if (it != shapes.end()) return it->second;
+    if (shapes.size() > 4096) shapes.clear();
+    // The character laid out alone, as the painter lays out a text of its
+    // own: the same shaping, the same fallback font where the font lacks it.
+    QTextLayout layout(QString::fromStdString(ch), font_->font, dev_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<Font_Glyphs> runs;
+    if (line.isValid()) {
+        const QPointF pen(line.x(), line.y() + line.ascent());
+        for (const QGlyphRun& r : line.glyphRuns()) {
+            Font_Glyphs g{r.rawFont(), r.glyphIndexes(), r.positions()};
+            for (QPointF& p : g.places) p -= pen;
+            runs.push_back(std::move(g));
+        }
+    }
+    return shapes.emplace(ch, std::move(runs)).first->second;
+}
+
+void Painter_Surface::flush_text() {
+    if (run_glyphs_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(run_font_);
+    run.setGlyphIndexes(run_glyphs_);
+    run.setPositions(run_places_);
+    // Glyphs take the pen's colour, nothing else of it.
+    const QColor colour = To_QColor(run_color_);
+    if (painter_.pen().style() == Qt::NoPen || painter_.pen().color() != colour) {
+        pen_set_ = false;
+        painter_.setPen(colour);
+    }
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+    run_glyphs_.clear();
+    run_places_.clear();
 }
 
 void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
@@ -416,10 +488,43 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
         xor_set_ = false;
     }
     text_font(em_px);
-    pen_set_ = false;
-    painter_.setPen(To_QColor(fore_color));
     double bx = at.x();
     double by = at.y() + 0.86 * em_px;
+    if (!fast_.ok() && !text_per_character_) {
+        // Each character's glyphs at its own place, gathered into runs that
+        // reach the painter together (a run ends where the font or the
+        // colour changes, or anything else is drawn).
+        auto add = [this](const std::vector<Font_Glyphs>& glyphs, double px, double py) {
+            for (const Font_Glyphs& g : glyphs) {
+                if (!run_glyphs_.isEmpty() && (run_color_ != fore_color || run_font_ != g.font)) flush_text();
+                if (run_glyphs_.isEmpty()) {
+                    run_font_ = g.font;
+                    run_color_ = fore_color;
+                }
+                run_glyphs_.append(g.indexes);
+                for (const QPointF& p : g.places) run_places_.append(QPointF(px + p.x(), py + p.y()));
+            }
+        };
+        // The pages hand most texts over a character at a time: one laid
+        // out already is found whole. A bold the font lacks is drawn twice,
+        // each glyph a second time just beside itself: bold goes a character
+        // at a time, so that each one's two strokes stay together for
+        // whoever reads the text out of the page.
+        if (auto it = font_->shapes.find(utf8); it != font_->shapes.end()) {
+            add(it->second, bx, by);
+            if (font_bold) flush_text();
+        } else {
+            for (const std::string& ch : Utf8_Chars(utf8)) {
+                add(shaped(ch), bx, by);
+                if (font_bold) flush_text();
+                bx += Char_Bytes(ch) * em_px / 2.0;
+            }
+        }
+        if (run_glyphs_.size() >= 4096) flush_text();
+        return;
+    }
+    pen_set_ = false;
+    painter_.setPen(To_QColor(fore_color));
     for (const std::string& ch : Utf8_Chars(utf8)) {
         if (fast_.ok()) {
             const Glyph& g = glyph(ch);
@@ -427,8 +532,9 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
                 fast_.blend_mask(g.mask, static_cast<int>(std::lround(bx + g.offset.x())),
                              static_cast<int>(std::lround(by + g.offset.y())), To_Pixel(fore_color));
         } else {
+            // One painter call for each character, the painter placing it.
             if (!painter_font_set_) {
-                painter_.setFont(font_);
+                painter_.setFont(font_->font);
                 painter_font_set_ = true;
             }
             painter_.drawText(QPointF(bx, by), QString::fromStdString(ch));
@@ -439,7 +545,7 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
 
 void Painter_Surface::do_clear() {
     if (!painter_.isActive()) return;
-    flush_lines();
+    flush_all();
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.resetTransform();
@@ -449,7 +555,7 @@ void Painter_Surface::do_clear() {
 }
 
 void Painter_Surface::do_new_page() {
-    flush_lines();
+    flush_all();
     if (paged_) paged_->newPage();
 }
 

@@ -4,9 +4,13 @@
 #include <QFont>
 #include <QLineF>
 #include <QPainter>
+#include <QRawFont>
 #include <QVector>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "draw/surface.h"
 #include "platform/fast_raster.h"
@@ -38,7 +42,7 @@ public:
 
     // The painter, with everything drawn so far handed to it.
     QPainter& painter() {
-        flush_lines();
+        flush_all();
         return painter_;
     }
 
@@ -47,6 +51,12 @@ public:
     // Ends painting; the drawing state is kept for the next bind().
     void release();
     bool bound() const { return dev_ != nullptr && painter_.isActive(); }
+
+    // Text on a printer or PDF goes to the painter as runs of glyphs, each
+    // character at the place the byte rule gives it. With this on, each
+    // character is handed to the painter as a text of its own instead, the
+    // painter laying it out: the same places, the way to check them.
+    void set_text_per_character(bool on) { text_per_character_ = on; }
 
 protected:
     void do_line(float x1, float y1, float x2, float y2, Rgb_Color c) override;
@@ -67,6 +77,20 @@ private:
         QImage mask;       // coverage, 8 bits
         QPointF offset;    // of the mask's top-left from the pen position on the baseline
     };
+    // The glyphs one font gives a character, placed from the pen position on
+    // the baseline.
+    struct Font_Glyphs {
+        QRawFont font;
+        QList<quint32> indexes;
+        QList<QPointF> places;
+    };
+    // A font of the texts with what was made of its characters so far.
+    struct Text_Font {
+        QFont font;
+        std::unordered_map<std::string, Glyph> masks;
+        std::unordered_map<std::string, std::vector<Font_Glyphs>> shapes;
+    };
+    using Font_Key = std::tuple<std::string, int, bool>;  // name, pixel size, bold
 
     QPen pen_for(Rgb_Color c) const;
     const QBrush& fill_brush();
@@ -86,6 +110,10 @@ private:
     bool xor_mode() const { return pen_mode == Pen_Mode::Xor; }
     const QFont& text_font(double em_px);
     const Glyph& glyph(const std::string& ch);
+    const std::vector<Font_Glyphs>& shaped(const std::string& ch);
+    // Hands the glyphs gathered so far to the painter.
+    void flush_text();
+    void flush_all();
 
     QPaintDevice* dev_ = nullptr;
     QPagedPaintDevice* paged_ = nullptr;
@@ -107,12 +135,20 @@ private:
     QBrush brush_;
     int brush_style_ = -1;
     Rgb_Color brush_color_ = 0;
-    QFont font_;
+    // The fonts of the texts drawn so far, the current one, and what it was
+    // asked for by.
+    std::map<Font_Key, Text_Font> fonts_;
+    Text_Font* font_ = nullptr;
     std::string font_key_name_;
     double font_key_px_ = -1;
     bool font_key_bold_ = false;
     bool painter_font_set_ = false;  // the painter has font_ (painting resets it)
-    std::unordered_map<std::string, Glyph> glyphs_;
+    bool text_per_character_ = false;
+    // Glyphs waiting to be drawn together, all in one font and colour.
+    QRawFont run_font_;
+    Rgb_Color run_color_ = 0;
+    QList<quint32> run_glyphs_;
+    QList<QPointF> run_places_;
 };
 
 }  // namespace tarvelo

@@ -1,9 +1,14 @@
 #include "platform/qt_printer.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrinterInfo>
+#include <string_view>
 
+#include "base/file_access.h"
+#include "platform/cups_queue.h"
 #include "platform/painter_surface.h"
 
 namespace tarvelo {
@@ -14,14 +19,14 @@ QPageLayout::Orientation Of(Orientation o) {
     return o == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
-// The printer's sheets in millimetres from the printable area's top left;
-// each new sheet takes the orientation asked for last.
+// The sheets of a paged device in millimetres from the printable area's top
+// left; each new sheet takes the orientation asked for last.
 class Printer_Surface : public Painter_Surface {
 public:
-    explicit Printer_Surface(QPrinter& printer) : printer_(printer) {}
+    explicit Printer_Surface(QPagedPaintDevice& device) : device_(device) {}
 
     bool begin() {
-        bind(&printer_, &printer_);
+        bind(&device_, &device_);
         if (!bound()) return false;
         set_scale_mm();
         return true;
@@ -30,19 +35,20 @@ public:
 
 protected:
     void do_new_page() override {
-        if (printer_.pageLayout().orientation() != Of(wanted)) printer_.setPageOrientation(Of(wanted));
+        if (device_.pageLayout().orientation() != Of(wanted)) device_.setPageOrientation(Of(wanted));
         Painter_Surface::do_new_page();
         device_changed();
         set_scale_mm();
     }
 
 private:
-    QPrinter& printer_;
+    QPagedPaintDevice& device_;
 };
 
-class Qt_Print_Job : public Print_Job {
+// A document on a printer queue.
+class Queue_Job : public Print_Job {
 public:
-    Qt_Print_Job(QPrinter& printer, QString file) : printer_(printer), surface_(printer), file_(std::move(file)) {}
+    Queue_Job(QPrinter& printer, std::string queue) : printer_(printer), surface_(printer), queue_(std::move(queue)) {}
 
     bool begin() { return surface_.begin(); }
     Surface& surface() override { return surface_; }
@@ -50,22 +56,55 @@ public:
     std::string finish() override {
         surface_.end_doc();
         if (printer_.printerState() == QPrinter::Error) return "プリンタがエラーを返しました。";
-        if (!file_.isEmpty() && !QFileInfo(file_).isFile())
-            return "ファイル「" + file_.toStdString() + "」を書き込めませんでした。";
-        return {};
+        return Job_Refusal(queue_);
     }
 
 private:
     QPrinter& printer_;
     Printer_Surface surface_;
-    QString file_;
+    std::string queue_;
+};
+
+// A PDF made in memory with the PDF printer's page settings, then written
+// over its file in one piece: a write that fails leaves the old file as it was.
+class Pdf_Job : public Print_Job {
+public:
+    Pdf_Job(const QPrinter& settings, const std::string& document_name, Orientation first, std::string file)
+        : writer_(&buffer_), surface_(writer_), file_(std::move(file)) {
+        buffer_.open(QIODevice::WriteOnly);
+        writer_.setResolution(settings.resolution());
+        QPageLayout layout = settings.pageLayout();
+        layout.setOrientation(Of(first));
+        writer_.setPageLayout(layout);
+        writer_.setTitle(QString::fromStdString(document_name));
+    }
+
+    bool begin() { return surface_.begin(); }
+    Surface& surface() override { return surface_; }
+    void set_orientation(Orientation o) override { surface_.wanted = o; }
+    std::string finish() override {
+        surface_.end_doc();
+        const QByteArray& pdf = buffer_.data();
+        std::string error;
+        if (!Write_File_Atomic(file_, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), error))
+            return file_ + "\n" + error;
+        return {};
+    }
+
+private:
+    QBuffer buffer_;
+    QPdfWriter writer_;
+    Printer_Surface surface_;
+    std::string file_;
 };
 
 }  // namespace
 
 Qt_Printer::Qt_Printer() {
     const QString def = QPrinterInfo::defaultPrinterName();
-    make_printer(def.isEmpty() ? std::string(Pdf_Printer_Name) : def.toStdString());
+    set_current_printer(def.isEmpty() ? std::string(Pdf_Printer_Name) : def.toStdString());
+    // A default the list does not hold gives way to the PDF printer.
+    if (current_.empty()) set_current_printer(Pdf_Printer_Name);
 }
 
 Qt_Printer::~Qt_Printer() = default;
@@ -77,53 +116,65 @@ std::vector<std::string> Qt_Printer::printer_names() {
     return names;
 }
 
-void Qt_Printer::make_printer(const std::string& name) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    current_ = name;
+QPrinter& Qt_Printer::printer_of(const std::string& name) {
+    std::unique_ptr<QPrinter>& made = printers_[name];
+    if (made) return *made;
+    made = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (name == Pdf_Printer_Name) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        made->setOutputFormat(QPrinter::PdfFormat);
+        made->setPageSize(QPageSize(QPageSize::A4));
+        made->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     } else {
-        printer_->setPrinterName(QString::fromStdString(name));
+        made->setPrinterName(QString::fromStdString(name));
     }
+    return *made;
 }
 
 void Qt_Printer::set_current_printer(const std::string& name) {
-    if (name == current_) return;
     for (const std::string& n : printer_names())
         if (n == name) {
-            make_printer(name);
+            current_ = name;
+            printer_of(name);
             return;
         }
 }
 
 void Qt_Printer::show_properties(const std::string& name) {
     set_current_printer(name);
-    QPageSetupDialog dialog(printer_.get(), owner);
+    QPageSetupDialog dialog(&printer(), owner);
     dialog.exec();
 }
 
 Printer_Port::Started Qt_Printer::start(const std::string& document_name, Orientation first,
                                         const std::string& file) {
     Started r;
-    QPrinter& pr = *printer_;
     if (prints_to_file()) {
         if (file.empty()) {
             r.error = "ファイル名がありません。";
             return r;
         }
-        pr.setOutputFileName(QString::fromStdString(file));
-    } else if (QPrinterInfo::printerInfo(QString::fromStdString(current_)).isNull()) {
+        auto job = std::make_unique<Pdf_Job>(printer(), document_name, first, file);
+        if (!job->begin()) {
+            r.error = "ファイル「" + file + "」に書き込めません。";
+            return r;
+        }
+        job->set_orientation(first);
+        r.job = std::move(job);
+        return r;
+    }
+    if (QPrinterInfo::printerInfo(QString::fromStdString(current_)).isNull()) {
         r.error = "プリンタ「" + current_ + "」が見つかりません。";
         return r;
     }
+    r.error = Queue_Refusal(current_);
+    if (!r.error.empty()) return r;
+    QPrinter& pr = printer();
     pr.setDocName(QString::fromStdString(document_name));
     pr.setFullPage(false);
     pr.setPageOrientation(Of(first));
-    auto job = std::make_unique<Qt_Print_Job>(pr, prints_to_file() ? QString::fromStdString(file) : QString());
+    auto job = std::make_unique<Queue_Job>(pr, current_);
     if (!job->begin()) {
-        r.error = prints_to_file() ? "ファイル「" + file + "」に書き込めません。" : "印刷を開始できません。";
+        r.error = "印刷を開始できません。";
         return r;
     }
     job->set_orientation(first);

@@ -2,8 +2,14 @@
 // The printer port on Qt: the installed printers through QPrinterInfo, and
 // "PDF", a printer that writes a PDF file (5 mm margins, as an office printer
 // leaves, so that pages land where they land on paper).
+//
+// Each printer keeps its page settings for the session: what the properties
+// dialog set stays when another printer is chosen and this one again. A PDF
+// is made in memory and written whole over its file, or not at all; a queue
+// that does not take jobs is reported before anything is drawn.
 
 #include <QPrinter>
+#include <map>
 #include <memory>
 
 #include "ports/printer.h"
@@ -26,14 +32,15 @@ public:
 
     // The window the properties dialog belongs to.
     QWidget* owner = nullptr;
-    // The printer that the next job uses, with its properties.
-    QPrinter& printer() { return *printer_; }
+    // The current printer, with the properties the next job uses.
+    QPrinter& printer() { return printer_of(current_); }
 
 private:
-    void make_printer(const std::string& name);
+    // The printer of that name with its settings, made on first use.
+    QPrinter& printer_of(const std::string& name);
 
     std::string current_;
-    std::unique_ptr<QPrinter> printer_;
+    std::map<std::string, std::unique_ptr<QPrinter>> printers_;
 };
 
 }  // namespace tarvelo

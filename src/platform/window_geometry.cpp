@@ -10,11 +10,16 @@
 
 namespace tarvelo {
 
+namespace {
+// Pixel counts beyond this lie far beyond any screen.
+constexpr double Pixel_Reach = 100000;
+}  // namespace
+
 int To_Pixels(double twips) {
     if (!std::isfinite(twips)) return 0;
     const double px = std::round(twips / Twips_Per_Pixel);
     // Far beyond any screen: keep the window reachable.
-    if (std::fabs(px) > 100000) return 0;
+    if (std::fabs(px) > Pixel_Reach) return 0;
     return static_cast<int>(px);
 }
 
@@ -22,6 +27,13 @@ int To_Twips(int pixels) { return pixels * Twips_Per_Pixel; }
 
 double Stored_Value(const Settings_Store& s, const std::string& key) {
     return Val(s.get(Settings_App, Settings_Section, key, ""));
+}
+
+double Stored_Size(const Settings_Store& s, const std::string& key) {
+    const double twips = Stored_Value(s, key);
+    if (!std::isfinite(twips)) return 0;
+    const double px = std::round(twips / Twips_Per_Pixel);
+    return px >= 1 && px <= Pixel_Reach ? twips : 0;
 }
 
 void Store_Twips(Settings_Store& s, const std::string& key, int twips) {
@@ -70,7 +82,7 @@ void Move_Twips(QWidget& w, double left, double top, double default_left, double
     const QSize size = w.frameGeometry().size();
     // Far beyond any screen (where a pixel count would not even hold) is off
     // every screen too.
-    const auto reach = [](double twips) { return std::isfinite(twips) && std::fabs(twips / Twips_Per_Pixel) <= 100000; };
+    const auto reach = [](double twips) { return std::isfinite(twips) && std::fabs(twips / Twips_Per_Pixel) <= Pixel_Reach; };
     QPoint at(To_Pixels(left), To_Pixels(top));
     if (!reach(left) || !reach(top) || !On_A_Screen(QRect(at, size)))
         at = QPoint(To_Pixels(default_left), To_Pixels(default_top));

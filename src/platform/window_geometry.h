@@ -22,6 +22,10 @@ int To_Twips(int pixels);
 // The stored number of a key (the number its text starts with; missing or
 // no number gives 0).
 double Stored_Value(const Settings_Store& s, const std::string& key);
+// The stored size of a key in twips, or 0 (as if nothing were stored) when
+// it cannot size a window: not a number of whole pixels from one up to what
+// a pixel count holds (1e30, a negative size, a size under one pixel).
+double Stored_Size(const Settings_Store& s, const std::string& key);
 // Stores a number of twips as its text.
 void Store_Twips(Settings_Store& s, const std::string& key, int twips);
 

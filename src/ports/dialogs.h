@@ -33,7 +33,9 @@ public:
     virtual void message(const std::string& /*text*/, const std::string& /*title*/,
                          Box_Icon /*icon*/ = Box_Icon::None) {}
     // A Yes/No (or Yes/No/Cancel) question; returns the button pressed, or
-    // default_answer when the box was closed otherwise.
+    // default_answer when the box was closed otherwise. default_answer is
+    // also the button Enter presses: Yes, the first button, unless Yes would
+    // throw away unsaved work or overwrite a file with no way back (then No).
     virtual Answer question(const std::string& /*text*/, const std::string& /*title*/,
                             bool /*with_cancel*/, Answer default_answer, Box_Icon /*icon*/ = Box_Icon::None) {
         return default_answer;

@@ -46,6 +46,18 @@ public:
     // The properties of the named printer, shown modally.
     virtual void show_properties(const std::string& name) = 0;
 
+    // The printable area of the current printer's sheets in that orientation,
+    // in mm: the report tables break at its bottom, and the preview breaks
+    // them there too. Unless the printer says otherwise: A4 inside margins of
+    // 5 mm, the sheets of the PDF printer.
+    struct Printable_Area {
+        float width = 200;
+        float height = 287;
+    };
+    virtual Printable_Area printable_area(Orientation o) {
+        return o == Orientation::Portrait ? Printable_Area{200, 287} : Printable_Area{287, 200};
+    }
+
     struct Started {
         std::unique_ptr<Print_Job> job;  // null when it could not start
         std::string error;               // why, when job is null

@@ -478,3 +478,115 @@ TEST(Zone_Kabe_Table, CountsBeyondTheTallyAreHeld) {
     Draw_Span_Kabe_Table(*p, s, Preview_Profile(), 10);
     EXPECT_TRUE(Has_Line(s, "box", 25, 10, 95, 10 + 5 * (41 + 3 + 3), 0));
 }
+
+namespace {
+
+// Storey fl of the existing walls by zone: `x` entries in zone X1 (lengths
+// 100.0, 101.0, ...) and `y` in zone Y1 (200.0, 201.0, ...), each one run of
+// wall-list row 1; the storey's totals 4,321 (X) and 8,765 (Y).
+void Zone_Tally(Project& p, int fl, int x, int y) {
+    auto& r = p.Kabe_Ryou;
+    p.Kabe_Bairitu(1) = 1.0f;
+    r.Zone_Kabe_N(fl, 0) = static_cast<Integer>(x);
+    for (int k = 0; k < x; ++k)
+        r.Zone_Kabe_Code(fl, 0, k) = 1, r.Zone_Kabe_Len(fl, 0, k) = 100.0f + k, r.Zone_Kabe_Count(fl, 0, k) = 1;
+    r.Zone_Kabe_N(fl, 2) = static_cast<Integer>(y);
+    for (int k = 0; k < y; ++k)
+        r.Zone_Kabe_Code(fl, 2, k) = 1, r.Zone_Kabe_Len(fl, 2, k) = 200.0f + k, r.Zone_Kabe_Count(fl, 2, k) = 1;
+    r.Sonzai_Kabe(fl, 0) = 4321, r.Sonzai_Kabe(fl, 1) = 8765;
+}
+
+// The lowest point a recorded call reaches on its sheet (a text's cell bottom).
+float Lowest(const Call& c) {
+    if (c.kind == "text") return c.y1 + c.font_size * 25.4f / 72.0f;
+    if (c.kind == "line" || c.kind == "box" || c.kind == "fill_box") return std::max(c.y1, c.y2);
+    return 0;
+}
+
+}  // namespace
+
+// One storey of 47 rows (260 mm) under the zone areas at 43 would end at 303:
+// the whole block starts the next sheet under the heading; nothing of the
+// table, not even its heading, stays on the first.
+TEST(Zone_Kabe_Table, TheFirstBlockGoesWholeOnTheNextSheet) {
+    auto p = Project_With(1);
+    Zone_Tally(*p, 0, 31, 16);
+    Recording_Surface paper = Sheet();
+    Draw_Kabe(*p, paper, Printer_Profile());
+    const auto sheets = test::Split_Sheets(paper.calls);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_TRUE(Find(sheets[0], Zone_Area_Heading));
+    EXPECT_FALSE(Find(sheets[0], Kabe_Sum_Heading));
+    EXPECT_FALSE(Find(sheets[0], "100.0"));
+    const Recording_Surface& s = sheets[1];
+    EXPECT_EQ(s.calls.front().text, " ");  // the opening blank starts the sheet
+    EXPECT_AT(s, Kabe_Sum_Heading, 25, 15 - 1.5f - 3);
+    EXPECT_TRUE(Has_Line(s, "box", 25, 15, 165, 15 + 260, 0));
+    EXPECT_AT(s, "1階", 32 - 3.0625f, 15 + 5 - 3 + 1.75f);
+    EXPECT_AT(s, "100.0", 66 - 7.5f, 15 + 12.5f - 1.5f);
+    EXPECT_AT(s, "130.0", 66 - 7.5f, 15 + 12.5f + 5 * 30 - 1.5f);
+    EXPECT_AT(s, "4,321", 178 - 7.5f, 15 + 5 * 31 + 12.5f - 1.5f);
+    EXPECT_AT(s, "215.0", 66 - 7.5f, 15 + 5 * 31 + 22.5f + 5 * 15 - 1.5f);  // the last Y row
+    EXPECT_AT(s, "8,765", 178 - 7.5f, 15 + 5 * 47 + 22.5f - 1.5f);         // the Y total
+    EXPECT_TRUE(Has_Line(s, "box", 165, 15 + 5 * 47 + 15, 179, 15 + 5 * 47 + 25, 0));
+    for (const Call& c : paper.calls) EXPECT_LE(Lowest(c), 297.0f) << c.kind << " " << c.text;
+}
+
+// 1F of 31 + 31 rows is 335 mm, taller than a sheet: its X part (170 mm)
+// still fits under 2F at 105.5; its Y part (165 mm) goes on the next sheet
+// under the heading, with the storey in its top band.
+TEST(Zone_Kabe_Table, ABlockTallerThanASheetSplitsBetweenItsXAndYParts) {
+    auto p = Project_With(2);
+    Zone_Tally(*p, 0, 31, 31);
+    Recording_Surface paper = Sheet();
+    paper.line(0, 0, 1, 0);  // something on the sheet already, as the zone areas are
+    EXPECT_EQ(Draw_Zone_Kabe_Table(*p, paper, Printer_Profile(), 58), 15 + 165 + 2.5f);
+    const auto sheets = test::Split_Sheets(paper.calls);
+    ASSERT_EQ(sheets.size(), 2u);
+
+    const Recording_Surface& first = sheets[0];
+    const float B = 58 + 45 + 2.5f;
+    EXPECT_TRUE(Has_Line(first, "box", 25, 58, 165, 58 + 45, 0));   // 2F
+    EXPECT_TRUE(Has_Line(first, "box", 25, B, 165, B + 170, 0));     // 1F, X part
+    EXPECT_TRUE(Has_Line(first, "box", 165, B + 160, 179, B + 170, 0));
+    EXPECT_AT(first, "130.0", 66 - 7.5f, B + 12.5f + 5 * 30 - 1.5f);
+    EXPECT_AT(first, "4,321", 178 - 7.5f, B + 5 * 31 + 12.5f - 1.5f);
+    EXPECT_EQ(Find_All(first, "Ｙ１").size(), 1u);  // 2F's
+    EXPECT_FALSE(Find(first, "200.0"));
+    EXPECT_EQ(Find_All(first, "存在壁量").size(), 9u);  // 2F's X and Y sums, 1F's X sums
+
+    const Recording_Surface& second = sheets[1];
+    EXPECT_AT(second, Kabe_Sum_Heading, 25, 15 - 1.5f - 3);
+    EXPECT_TRUE(Has_Line(second, "box", 25, 15, 165, 15 + 165, 0));
+    EXPECT_AT(second, "1階", 32 - 3.0625f, 17.5f - 3 + 1.75f);
+    EXPECT_AT(second, "Ｙ１", 60 - 3.2f - 0.16f, 17.5f - 3 + 1.6f);
+    EXPECT_AT(second, "200.0", 66 - 7.5f, 22.5f - 1.5f);
+    EXPECT_AT(second, "230.0", 66 - 7.5f, 22.5f + 5 * 30 - 1.5f);
+    EXPECT_AT(second, "8,765", 178 - 7.5f, 15 + 5 * 31 + 7.5f - 1.5f);
+    EXPECT_TRUE(Has_Line(second, "box", 165, 15 + 155, 179, 15 + 165, 0));
+    EXPECT_FALSE(Find(second, "Ｘ１"));
+    EXPECT_FALSE(Find(second, "壁倍率"));
+    EXPECT_EQ(Find_All(second, "存在壁量").size(), 3u);
+    for (const Call& c : paper.calls) EXPECT_LE(Lowest(c), 297.0f) << c.kind << " " << c.text;
+}
+
+// Every label of the key in its strip, on paper and in the preview.
+TEST(Zone_Diagram, EachLabelInItsStrip) {
+    const float D = 220.5f;
+    struct Label { const char* text; float x, y; };
+    const Label labels[] = {
+        {"Ｘ２", 50, D + 3.75f}, {"Ｘ３", 50, D + 15},      {"Ｘ１", 50, D + 26.25f},
+        {"Ｙ１", 101.25f, D + 15}, {"Ｙ３", 120, D + 15}, {"Ｙ２", 138.75f, D + 15},
+    };
+    for (const Page_Profile& pp : {Printer_Profile(), Preview_Profile()}) {
+        const bool paper = pp.Text == Text_Rule::Paper;
+        Recording_Surface s = Sheet();
+        Draw_Zone_Diagram(s, pp, D);
+        // 4 mm, anchor 5: 8 mm wide about x, the cell about y.
+        for (const Label& l : labels) EXPECT_AT(s, l.text, l.x - 4, paper ? l.y - 3 + 2 : l.y - 2);
+        EXPECT_AT(s, "1/4ゾーンの位置関係図", 150, paper ? D + 15 - 3 + 1.6f : D + 15 - 1.6f);
+        EXPECT_TRUE(Has_Line(s, "fill_box", 95, D, 107.5f, D + 30, RGB(210, 210, 210)));
+        EXPECT_TRUE(Has_Line(s, "fill_box", 132.5f, D, 145, D + 30, RGB(210, 210, 210)));
+        EXPECT_TRUE(Has_Line(s, "fill_box", 25, D + 22.5f, 75, D + 30, RGB(210, 210, 210)));
+    }
+}

@@ -1,22 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "checks/preview.h"
+#include "checks/sheet_filter.h"
 #include "draw/report_text.h"
 #include "support/new_project.h"
+#include "support/recording_printer.h"
 #include "support/recording_surface.h"
 
 using namespace tarvelo;
 using B = Mouse_Button;
 
+namespace {
+
+struct Paging_Case {
+    PV_Position at;
+    B button;
+    bool modifier;
+    bool eccentric;
+    PV_Position to;
+};
+
+void Expect_Paging(const std::vector<Paging_Case>& cases, const Sheet_Count& sheets = {}) {
+    for (const Paging_Case& c : cases) {
+        const PV_Position r = PV_Paging(c.at, c.button, c.modifier, c.eccentric, sheets);
+        EXPECT_EQ(r, c.to) << "kind " << c.at.kind << " page " << c.at.page << " button "
+                           << static_cast<int>(c.button) << " modifier " << c.modifier << " eccentric "
+                           << c.eccentric << " gave " << r.kind << "/" << r.page;
+    }
+}
+
+}  // namespace
+
 TEST(PreviewPaging, EveryKindButtonAndModifier) {
-    struct Case {
-        PV_Position at;
-        B button;
-        bool modifier;
-        bool eccentric;
-        PV_Position to;
-    };
-    const Case cases[] = {
+    Expect_Paging({
         // Plans: two pages.
         {{0, 1}, B::Right, false, true, {0, 2}},
         {{0, 2}, B::Right, false, true, {0, 2}},
@@ -56,13 +74,7 @@ TEST(PreviewPaging, EveryKindButtonAndModifier) {
         {{7, 1}, B::Right, false, true, {7, 1}},
         {{8, 1}, B::Left, true, true, {8, 1}},
         {{9, 3}, B::Right, false, true, {9, 3}},
-    };
-    for (const Case& c : cases) {
-        const PV_Position r = PV_Paging(c.at, c.button, c.modifier, c.eccentric);
-        EXPECT_EQ(r, c.to) << "kind " << c.at.kind << " page " << c.at.page << " button "
-                           << static_cast<int>(c.button) << " modifier " << c.modifier << " eccentric "
-                           << c.eccentric << " gave " << r.kind << "/" << r.page;
-    }
+    });
 }
 
 TEST(PreviewPaging, JointHardwareStepsBackThroughTheChain) {
@@ -103,6 +115,21 @@ TEST(PreviewSheets, ButtonsPaperAndWindowSize) {
         EXPECT_EQ(s.sheet.width, c.w);
         EXPECT_EQ(s.sheet.height, c.h);
         EXPECT_EQ(s.portrait, c.portrait);
+    }
+    // The printable area is the printer's, in the sheet's orientation; the
+    // whole sheet when no printer is asked.
+    struct Margins_6mm : test::Recording_Printer {
+        Printable_Area printable_area(Orientation o) override {
+            return o == Orientation::Portrait ? Printable_Area{198, 285} : Printable_Area{285, 198};
+        }
+    } printer;
+    auto p = test::New_Project();
+    p->Print.Paper(Group_Fusezu) = Paper_A4_Landscape;
+    for (int button : {0, 2}) {
+        const Sheet_Size a = Start_Preview(*p, button, printer).printable;
+        EXPECT_EQ(a.width, button == 0 ? 285 : 198);
+        EXPECT_EQ(a.height, button == 0 ? 198 : 285);
+        EXPECT_EQ(Start_Preview(*p, button).printable.height, button == 0 ? 210 : 297);
     }
     // Portrait: 0.98 of the screen's height, 1 / 1.4142 as wide; landscape:
     // 0.87 of the height, 1.4142 times as wide.
@@ -146,4 +173,146 @@ TEST(PreviewDrawing, DispatchByKind) {
     p->Win.PV_Kind = 9;
     Draw_Preview(*p, none, pages);
     EXPECT_TRUE(none.calls.empty());
+}
+
+// In the check chain a report of several sheets is paged through first.
+TEST(PreviewPaging, ReportsOfSeveralSheets) {
+    // The cover 3 sheets, the zone page 2, the floor data 1, the eccentricity 2.
+    const Sheet_Count sheets = [](int kind) { return kind == 2 ? 3 : kind == 3 || kind == 5 ? 2 : 1; };
+    Expect_Paging({
+        {{2, 1}, B::Right, false, true, {2, 2}},
+        {{2, 2}, B::Right, false, true, {2, 3}},
+        {{2, 3}, B::Right, false, true, {4, 1}},   // on past the last sheet
+        {{2, 3}, B::Right, false, false, {3, 1}},
+        {{3, 1}, B::Right, false, false, {3, 2}},
+        {{3, 2}, B::Right, false, false, {6, 1}},
+        {{3, 2}, B::Left, false, false, {3, 1}},
+        {{3, 1}, B::Left, false, false, {2, 3}},   // back to the cover's last sheet
+        {{4, 1}, B::Left, false, true, {2, 3}},
+        {{4, 1}, B::Right, false, true, {5, 1}},
+        {{5, 1}, B::Right, false, true, {5, 2}},
+        {{5, 2}, B::Right, false, true, {6, 1}},
+        {{5, 1}, B::Left, false, true, {4, 1}},
+        {{6, 1}, B::Left, false, true, {5, 2}},    // the hardware steps back to the last sheet too
+        {{6, 1}, B::Left, false, false, {3, 2}},
+        {{2, 2}, B::Left, false, true, {2, 1}},
+        {{2, 1}, B::Left, false, true, {2, 1}},
+        {{2, 2}, B::Middle, true, true, {2, 2}},   // middle and modifiers change no sheet here
+        {{1, 1}, B::Right, false, true, {1, 2}},   // elevations and hardware count no sheets
+        {{6, 3}, B::Right, false, true, {6, 4}},
+    },
+                  sheets);
+}
+
+namespace {
+
+// 2F without zone tallies (2 + 2 rows on paper, 3 + 2 in the preview); 1F
+// with 31 X rows and `y` Y rows.
+std::unique_ptr<Project> Zone_Page_Project(int y) {
+    auto p = test::New_Project();
+    p->Floor_Count = 2;
+    p->Kabe_Ryou.Calc_Complete = true;
+    p->Kabe_Ryou.Zone_Kabe_N(0, 0) = 31;
+    p->Kabe_Ryou.Zone_Kabe_N(0, 2) = static_cast<Integer>(y);
+    p->Win.PV_Kind = 3;
+    return p;
+}
+
+bool Has_Box(const test::Recording_Surface& s, float x1, float y1, float x2, float y2) {
+    for (const test::Call& c : s.of("box"))
+        if (c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2) return true;
+    return false;
+}
+
+}  // namespace
+
+// The preview shows an empty row more in 2F's block than paper does, but
+// its sheets break where the paper's do.
+TEST(PreviewDrawing, SheetsBreakWhereThePapersDo) {
+    const Sheet_Size a4{210, 297};
+    // 1F of 33 rows (190 mm) from 105.5 ends at 295.5 on paper: one sheet.
+    // In the preview it stands from 110.5 to 300.5.
+    auto fits = Zone_Page_Project(2);
+    EXPECT_EQ(Report_Sheets(*fits, Program_Report_Pages(), 3, a4), 1);
+    test::Recording_Surface one = test::Mm_Sheet();
+    Draw_Preview(*fits, one, Program_Report_Pages(), a4);
+    EXPECT_TRUE(Has_Box(one, 25, 110.5f, 165, 300.5f));
+    // With one Y row more it ends at 300.5 on paper: the next sheet, at 15,
+    // in both.
+    auto breaks = Zone_Page_Project(3);
+    EXPECT_EQ(Report_Sheets(*breaks, Program_Report_Pages(), 3, a4), 2);
+    test::Recording_Surface first = test::Mm_Sheet(), second = test::Mm_Sheet();
+    Draw_Preview(*breaks, first, Program_Report_Pages(), a4);
+    breaks->Win.PV_Page = 2;
+    Draw_Preview(*breaks, second, Program_Report_Pages(), a4);
+    EXPECT_TRUE(Has_Box(first, 25, 58, 165, 108));
+    EXPECT_FALSE(Has_Box(first, 25, 110.5f, 165, 305.5f));
+    EXPECT_TRUE(Has_Box(second, 25, 15, 165, 15 + 195));
+    EXPECT_FALSE(Has_Box(second, 25, 58, 165, 108));
+    // A page the printable area ends higher on breaks earlier.
+    EXPECT_EQ(Report_Sheets(*fits, Program_Report_Pages(), 3, {200, 287}), 2);
+}
+
+// Each kind shows its own report: the cover at kind 2, the zone page at 3.
+TEST(PreviewDrawing, KindsShowTheirReports) {
+    auto p = test::New_Project();
+    p->Print.HaitiOpt = 1;
+    struct Case {
+        std::int16_t kind;
+        const char* text;  // in the cell rule: 3.8 mm cells, anchor 1 (above y)
+        float left, top;
+        const char* not_there;
+    };
+    const Case cases[] = {
+        {2, "木造構造計算書", 100 - 39, 25 - 6, "◆ ゾーン別床面積の算定 (単位 ㎡)※物置面積 = 物置床面積 x 高さ／2.1とする"},
+        {3, "◆ ゾーン別床面積の算定 (単位 ㎡)※物置面積 = 物置床面積 x 高さ／2.1とする", 25, 15 - 1.5f - 3.8f,
+         "木造構造計算書"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        p->Win.PV_Kind = c.kind;
+        p->Win.PV_Page = 1;
+        test::Recording_Surface s = test::Mm_Sheet();
+        Draw_Preview(*p, s);
+        const auto found = s.find_all(c.text);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_NEAR(found[0].left, c.left, 1e-3);
+        EXPECT_NEAR(found[0].top, c.top, 1e-3);
+        EXPECT_TRUE(s.find_all(c.not_there).empty());
+    }
+}
+
+// The filter is a sheet of the printable area; what it hands on lands on the
+// window in the same millimetres and as tall as drawn there directly.
+TEST(PreviewDrawing, TheSheetFilterHandsOnOneSheet) {
+    // A window of 700 x 990 pixels at 96 dpi showing a 210 x 297 mm sheet.
+    test::Recording_Surface window(700, 990, 96 / 25.4), direct(700, 990, 96 / 25.4);
+    window.set_scale(0, 0, 210, 297);
+    direct.set_scale(0, 0, 210, 297);
+    Sheet_Filter f(&window, {200, 287}, 2);
+    EXPECT_NEAR(f.device_height_px() / f.dots_per_mm(), 287, 1e-3);
+    EXPECT_NEAR(f.scale_height(), 287, 1e-3);
+    const Page_Profile pp = Preview_Profile();
+    Report_Text(f, pp, "一", 10, 20, 3.2f, 100, 7, 0);
+    f.new_page();
+    f.new_page();  // nothing drawn between: one break
+    Report_Text(f, pp, "二", 10, 20, 3.2f, 100, 7, 0);
+    f.line(5, 6, 7, 8, RGB(1, 2, 3));
+    f.new_page();  // nothing drawn after it: no third sheet
+    EXPECT_EQ(f.sheets(), 2);
+    Report_Text(direct, pp, "二", 10, 20, 3.2f, 100, 7, 0);
+    ASSERT_EQ(window.calls.size(), 2u);
+    const test::Call& t = window.calls[0];
+    EXPECT_EQ(t.text, "二");
+    EXPECT_EQ(t.x1, direct.calls[0].x1);
+    EXPECT_EQ(t.y1, direct.calls[0].y1);
+    EXPECT_NEAR(t.font_size, direct.calls[0].font_size, 1e-4);
+    EXPECT_EQ(window.calls[1].kind, "line");
+    EXPECT_EQ(window.calls[1].y2, 8);
+    EXPECT_EQ(window.calls[1].color, RGB(1, 2, 3));
+    // Counting alone: nothing goes on, the sheets are counted all the same.
+    Sheet_Filter count(nullptr, {200, 287}, 1);
+    EXPECT_EQ(count.sheets(), 0);
+    count.line(0, 0, 1, 1);
+    EXPECT_EQ(count.sheets(), 1);
 }

@@ -285,3 +285,92 @@ TEST(HensinPage, PreviewStartsFromCentresOfThisModel) {
     EXPECT_EQ(p->Hensin.Hensin_Rx(0), fresh->Hensin.Hensin_Rx(0));
     EXPECT_EQ(p->Hensin.Neji_KR(0), fresh->Hensin.Neji_KR(0));
 }
+
+namespace {
+
+// Whether `text` is drawn on paper on the row of base line y (anchors 1-3:
+// the cell's top 3 mm above it), starting right of x1 and left of x2: in a
+// column that ends at x2 right of one that ends at x1.
+bool In_Cell(const Recording_Surface& s, const std::string& text, float y, float x1, float x2) {
+    for (const auto& at : s.find_all(text))
+        if (std::fabs(at.top - (y - 3)) < 0.01f && at.left > x1 && at.left < x2) return true;
+    return false;
+}
+
+// One storey on 910 mm modules: X walls of multiplier 2.0 on Y line 0 over
+// 8 spans (kx 14560) and of 1.0 on Y line 6 over 4 spans (kx 3640); Y walls
+// of 1.5 on X line 0 over 6 spans (ky 8190) and of 2.0 on X line 8 over 3
+// spans (ky 5460). Centre of rigidity: Ky = 3640 x 5460 / 18200 = 1092,
+// Kx = 5460 x 7280 / 13650 = 2912.
+std::unique_ptr<Project> Rigidity_Project() {
+    auto p = Make_Calc_Project(8, 6, 1);
+    test::X_Walls(*p, 0, 0, 1, 8, 3);
+    test::X_Walls(*p, 0, 6, 1, 4, 1);
+    test::Y_Walls(*p, 0, 0, 1, 6, 2);
+    test::Y_Walls(*p, 0, 8, 1, 3, 3);
+    Calc_Gousin(*p);
+    return p;
+}
+
+}  // namespace
+
+// The rigidity tables by worked numbers, each in its row and column: rows of
+// the one block at 59.5 and 62.5, the Σ row at 66.5; the X table's columns
+// end at 52, 65, 80, 95 and 110, the Y table's 78 mm further right.
+TEST(GousinTables, WorkedRowsInTheirRowsAndColumns) {
+    auto p = Rigidity_Project();
+    ASSERT_FLOAT_EQ(p->Hensin.Gousin_Y(0), 1092);
+    ASSERT_FLOAT_EQ(p->Hensin.Gousin_X(0), 2912);
+    Recording_Surface s = test::Mm_Sheet();
+    Draw_Hensin_Page(*p, s, Printer_Profile());
+    struct Case {
+        const char* text;
+        float y, from, to;
+    } cases[] = {
+        // Y line 0: kx 14.560, ly 0, kx·ly 0, ly' -1.092, kx·ly'2 = 14560 x 1092^2 / 10^9.
+        {"14.560", 59.5f, 40, 52},    {"0.000", 59.5f, 52, 65},
+        {"0.000", 59.5f, 65, 80},   {"-1.092", 59.5f, 80, 95},    {"17.362", 59.5f, 95, 110},
+        // Y line 6: ly 5.460, kx·ly 19.874, ly' 4.368, kx·ly'2 = 3640 x 4368^2 / 10^9.
+        {"Y 6", 62.5f, 34, 40},     {"3.640", 62.5f, 40, 52},     {"5.460", 62.5f, 52, 65},
+        {"19.874", 62.5f, 65, 80},  {"4.368", 62.5f, 80, 95},     {"69.449", 62.5f, 95, 110},
+        // Σ: Kx_Sum, KxLy_Sum and the second moments KRx.
+        {"Σ", 66.5f, 34, 40},       {"18.200", 66.5f, 40, 52},    {"19.874", 66.5f, 65, 80},
+        {"86.811", 66.5f, 95, 110},
+        // X line 0 and X line 8 beside them, and the Y table's Σ.
+        {"X 0", 59.5f, 112, 118},   {"8.190", 59.5f, 118, 130},   {"-2.912", 59.5f, 158, 173},
+        {"69.449", 59.5f, 173, 188}, {"X 8", 62.5f, 112, 118},    {"5.460", 62.5f, 118, 130},
+        {"7.280", 62.5f, 130, 143}, {"39.748", 62.5f, 143, 158},  {"4.368", 62.5f, 158, 173},
+        {"104.173", 62.5f, 173, 188}, {"13.650", 66.5f, 118, 130}, {"39.748", 66.5f, 143, 158},
+        {"173.622", 66.5f, 173, 188},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(In_Cell(s, c.text, c.y, c.from, c.to)) << c.text << " at " << c.y;
+    // The distance columns of the Σ row stay empty.
+    for (float from : {52.0f, 80.0f, 130.0f, 158.0f})
+        for (const auto& t : s.of("text"))
+            EXPECT_FALSE(std::fabs(t.y1 - 63.5f) < 0.01f && t.x1 > from + 1 && t.x1 < from + 14) << t.text;
+}
+
+// The outline method's storey weight is the number read from its text, a
+// double: the products are taken in double and the running sums kept as
+// Singles. 1F 4 x 3 modules (9.94 m2, weight 18) under a 2F of 2 x 2
+// (3.31 m2, weight 11): ΣAW = 3.31 x 11 + 9.94 x 18 is 215.32999 in double,
+// stored as the Single 215.329987 (215.33 were the products Singles); the
+// 2F row alone shows 3.31 x 11.
+TEST(HensinPage, OutlineWeightIsADouble) {
+    auto p = Make_Calc_Project(8, 6, 2);
+    Set_Outline(*p, 0, {{0, 0}, {0, 3}, {4, 3}, {4, 0}});
+    Set_Outline(*p, 1, {{0, 0}, {0, 2}, {2, 2}, {2, 0}});
+    p->Ctl.D_Chk(3) = true;
+    Recording_Surface s = test::Mm_Sheet();
+    Draw_Hensin_Page(*p, s, Printer_Profile());
+    // 2F row at 22, 1F row at 25; ΣAW ends at 105 and 165.
+    EXPECT_TRUE(In_Cell(s, "36.41", 22, 90, 105));
+    EXPECT_TRUE(In_Cell(s, "215.32", 25, 90, 105));
+    EXPECT_TRUE(In_Cell(s, "215.32", 25, 150, 165));
+    // A weight beyond the Single range leaves the sums as they were.
+    p->Gaiyou.Omomi(1) = "1e39";
+    Recording_Surface big = test::Mm_Sheet();
+    Draw_Hensin_Page(*p, big, Printer_Profile());
+    EXPECT_TRUE(In_Cell(big, "0.00", 22, 90, 105));
+    EXPECT_TRUE(In_Cell(big, Format_Value(9.94f * 18.0f, 2, 0), 25, 90, 105));
+}

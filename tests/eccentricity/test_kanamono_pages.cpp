@@ -177,3 +177,71 @@ TEST(KanamonoPages, BlockTexts) {
     EXPECT_TRUE(Has(t1, "ろ"));  // the upper storey's code counts only with two storeys
     EXPECT_FALSE(Has(t1, "ろ⇒(は)"));
 }
+
+namespace {
+
+// Where `text` stands in the band whose top is at `band_top`, slot 0: its row
+// (0..10) and its part, 'L' the label column, 'X' or 'Y' a half of the
+// block, 'B' the block's whole width (rows 0, 9, 10). One entry a place.
+std::vector<std::pair<int, char>> Places_Of(const Recording_Surface& s, const std::string& text, float band_top) {
+    std::vector<std::pair<int, char>> r;
+    for (const auto& at : s.find_all(text)) {
+        const float middle = at.top + 1.5f;  // 3 mm texts
+        if (middle < band_top || middle > band_top + 55) continue;
+        const int row = static_cast<int>((middle - band_top) / 5.0f);
+        char part = at.left < 44 ? 'L' : at.left < 61.5f ? 'X' : at.left < 79 ? 'Y' : '?';
+        if (part != 'L' && (row == 0 || row >= 9)) part = 'B';
+        r.emplace_back(row, part);
+    }
+    return r;
+}
+
+}  // namespace
+
+// Every text of a 1F block of two storeys in its row and its half: A, α, B,
+// L and N of each direction, N2 from the 2F column above, N1 + N2, and the
+// labels of the rows.
+TEST(KanamonoPages, EachTermInItsRowAndHalf) {
+    auto p = Columns(0, 0);
+    p->Floor_Count = 2;
+    p->Hashira(1, 3, 5) = Hashira_Kuda;
+    p->Hashira(0, 3, 5) = Hashira_Kuda;
+    auto& k = p->Kanamono;
+    for (int d = 0; d <= 1; ++d) {
+        const float v = 1.0f + static_cast<float>(d);  // X 1.xx, Y 2.xx
+        k.N_A(0, d, 3, 5) = v + 0.11f;
+        k.N_Alpha(0, d, 3, 5) = v + 0.22f;
+        k.N_B(0, d, 3, 5) = v + 0.33f;
+        k.N_L(0, d, 3, 5) = v + 0.44f;
+        k.N_Value(0, d, 3, 5) = v + 0.55f;
+        k.N_Value(1, d, 3, 5) = v + 0.66f;
+        k.N_Sum(d, 3, 5) = v + 0.77f;
+    }
+    k.Dezumi_Flag(0, 1, 3, 5) = 1;
+    Recording_Surface s;
+    Draw_Kanamono_Pages(*p, s, Printer_Profile());
+    // The 2F block fills band 0, the 1F block opens band 1 (top 80).
+    struct Case {
+        const char* text;
+        int row;
+        char part;
+    } cases[] = {
+        {"<1F> X3 - Y5", 0, 'B'}, {"Ｘ (中)", 1, 'X'}, {"Ｙ (出)", 1, 'Y'},
+        {"1.11", 2, 'X'},         {"2.11", 2, 'Y'},    {"1.22", 3, 'X'},   {"2.22", 3, 'Y'},
+        {"1.33", 4, 'X'},         {"2.33", 4, 'Y'},    {"1.44", 5, 'X'},   {"2.44", 5, 'Y'},
+        {"1.55", 6, 'X'},         {"2.55", 6, 'Y'},    {"1.66", 7, 'X'},   {"2.66", 7, 'Y'},
+        {"1.77", 8, 'X'},         {"2.77", 8, 'Y'},
+        {"<階>柱座標", 0, 'L'},   {"方向(位置)", 1, 'L'}, {"A1", 2, 'L'},  {"α補正", 3, 'L'},
+        {"B1", 4, 'L'},           {"L1", 5, 'L'},      {"N1", 6, 'L'},     {"N2or(柱ｽﾞﾚ)", 7, 'L'},
+        {"Ｎ値=N1+N2", 8, 'L'},   {"接合耐力kN", 9, 'L'}, {"告示表三符号", 10, 'L'},
+    };
+    for (const auto& c : cases) {
+        const auto at = Places_Of(s, c.text, 80);
+        ASSERT_EQ(at.size(), 1u) << c.text;
+        EXPECT_EQ(at[0].first, c.row) << c.text;
+        EXPECT_EQ(at[0].second, c.part) << c.text;
+    }
+    // The 2F block above: its own N in row 6, no N2 or N1 + N2 rows.
+    EXPECT_EQ(Places_Of(s, "1.66", 20), (std::vector<std::pair<int, char>>{{6, 'X'}}));
+    EXPECT_TRUE(Places_Of(s, "1.77", 20).empty());
+}

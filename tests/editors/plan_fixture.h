@@ -51,6 +51,7 @@ public:
     std::vector<std::string> log;
     std::deque<Answer> answers;
     std::vector<std::string> questions, messages;  // "title|text"
+    std::vector<Box_Icon> question_icons;          // beside each question
 
     void results_changed() override { log.push_back("check_page"); }
     void elevation_changed() override { log.push_back("elevation"); }
@@ -62,8 +63,9 @@ public:
     void message(const std::string& text, const std::string& title, Box_Icon) override {
         messages.push_back(title + "|" + text);
     }
-    Answer question(const std::string& text, const std::string& title, bool, Answer def, Box_Icon) override {
+    Answer question(const std::string& text, const std::string& title, bool, Answer def, Box_Icon icon) override {
         questions.push_back(title + "|" + text);
+        question_icons.push_back(icon);
         if (answers.empty()) return def;
         Answer a = answers.front();
         answers.pop_front();

@@ -204,14 +204,32 @@ void Fill_Strip(Project& p, int last) {
     }
 }
 
+// A plan of nx x 5 modules whose 1F lines and spans all differ.
+struct Strip_Fixture : Batch_Fixture {
+    explicit Strip_Fixture(int nx) : Batch_Fixture(nx, 5) {
+        Clear_Plan();
+        Number_Widths(nx);
+        Fill_Strip(p, nx);
+    }
+};
+
+// Line `to` of 1F holds what line `from` held before (its column and the
+// wall across it), and, with `span`, span `to` what span `from` held (the
+// wall along it and its width).
+void Expect_Copied(const Project& p, const Grid_Model& before, int from, int to, bool span) {
+    SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+    EXPECT_EQ(p.Hashira(0, to, 0), before.Hashira(0, from, 0));
+    EXPECT_EQ(p.Kabe(0, 1, to, 2), before.Kabe(0, 1, from, 2));
+    if (!span) return;
+    EXPECT_EQ(p.Kabe(0, 0, to, 1), before.Kabe(0, 0, from, 1));
+    EXPECT_EQ(p.Moju_X(to), before.Moju_X(from));
+}
+
 }  // namespace
 
 TEST(CopyRange, CopiesTheStripOfTheStoreyShownPastTheLastLine) {
-    Batch_Fixture fx(12, 5);
+    Strip_Fixture fx(12);
     Project& p = fx.p;
-    fx.Clear_Plan();
-    fx.Number_Widths(12);
-    Fill_Strip(p, 12);
     p.Hashira(1, 2, 0) = 1;
     fx.Add_Room(0, 3, 2, 1, 0);  // corners in any order
     fx.Add_Room(0, 3, 0, 6, 2);  // reaches past line 4: not copied
@@ -253,20 +271,11 @@ TEST(CopyRange, CopiesTheStripOfTheStoreyShownPastTheLastLine) {
 }
 
 TEST(CopyRange, AnOverlappingTargetGetsTheSourceAsItWas) {
-    Batch_Fixture fx(8, 5);
+    Strip_Fixture fx(8);
     Project& p = fx.p;
-    fx.Clear_Plan();
-    fx.Number_Widths(8);
-    Fill_Strip(p, 8);
     const Grid_Model before(p);
     ASSERT_TRUE(Copy_X_Range(p, 0, *Read_Copy_Range("0 , 6 , 2")));
-    for (int k = 0; k < 6; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(p.Hashira(0, 3 + k, 0), before.Hashira(0, 1 + k, 0));
-        EXPECT_EQ(p.Kabe(0, 0, 3 + k, 1), before.Kabe(0, 0, 1 + k, 1));
-        EXPECT_EQ(p.Kabe(0, 1, 3 + k, 2), before.Kabe(0, 1, 1 + k, 2));
-        EXPECT_EQ(p.Moju_X(3 + k), before.Moju_X(1 + k));
-    }
+    for (int k = 0; k < 6; ++k) Expect_Copied(p, before, 1 + k, 3 + k, true);
     EXPECT_EQ(p.Grid_NX, 8);
 }
 
@@ -276,10 +285,11 @@ TEST(CopyRange, RefusedRangesWriteNothing) {
         const char* message;  // nullptr: the command just ends
     };
     const Case cases[] = {
-        {"0 , 4 , 48", Grid_Full_Message},  // target lines 49..52
-        {"-1 , 4 , 10", Range_Refused},
+        {"0 , 4 , 48", nullptr},  // target lines 49..52: nothing, without a word
+        {"0 , 1 , 50", nullptr},  // target line 51
+        {"-2 , 4 , 10", Range_Refused},
         {"0 , 60 , 2", Range_Refused},
-        {"0 , 4 , -1", Range_Refused},  // the target would start at line 0, before it line -1
+        {"0 , 4 , -2", Range_Refused},  // the target would start before line 0
         {"0 , 4 , 1e9", Range_Refused},
         {"0 , 4", nullptr},
     };
@@ -301,6 +311,50 @@ TEST(CopyRange, RefusedRangesWriteNothing) {
     // A cancelled box ends the command too.
     Batch_Fixture fx(8, 5);
     EXPECT_EQ(fx.Snapshots([&] { fx.ed.Past_Click(); }), 0);
+}
+
+TEST(CopyRange, AStripFromLineZeroAndATargetAtLineZero) {
+    // "-1 , 3 , 9": lines 0..3 go to 10..13, spans 1..3 to 11..13; no span
+    // lies before line 0, so span 10 keeps its own walls and width.
+    {
+        Strip_Fixture fx(12);
+        Project& p = fx.p;
+        fx.Add_Room(0, 0, 0, 2, 3);
+        fx.Add_Room(0, 1, 0, 4, 3);  // reaches past line 3: not copied
+        const Grid_Model before(p);
+        fx.ui.inputs = {std::string("-1 , 3 , 9")};
+        EXPECT_EQ(fx.Snapshots([&] { fx.ed.Past_Click(); }), 1);
+        EXPECT_TRUE(fx.ui.messages.empty());
+        EXPECT_EQ(p.Grid_NX, 13);
+        for (int k = 0; k <= 3; ++k) Expect_Copied(p, before, k, 10 + k, k >= 1);
+        EXPECT_EQ(p.Kabe(0, 0, 10, 1), before.Kabe(0, 0, 10, 1));
+        EXPECT_EQ(p.Moju_X(10), before.Moju_X(10));
+        EXPECT_EQ(p.Lists.Grid1(10, 1), before.Grid1(10, 1));
+        EXPECT_EQ(p.Hashira(0, 9, 0), before.Hashira(0, 9, 0));
+        ASSERT_EQ(p.Room_Count(0), 3);
+        EXPECT_EQ(p.Room_X1(0, 2), 10);
+        EXPECT_EQ(p.Room_X2(0, 2), 12);
+    }
+    // "2 , 5 , -1": lines 3..5 go to 0..2, spans 4..5 to 1..2; span 3 has no
+    // span to go to, and a room from line 2 would start before line 0.
+    {
+        Strip_Fixture fx(8);
+        Project& p = fx.p;
+        fx.Add_Room(0, 3, 0, 5, 2);
+        fx.Add_Room(0, 2, 0, 4, 2);
+        const Grid_Model before(p);
+        fx.ui.inputs = {std::string("2 , 5 , -1")};
+        EXPECT_EQ(fx.Snapshots([&] { fx.ed.Past_Click(); }), 1);
+        EXPECT_TRUE(fx.ui.messages.empty());
+        for (int k = 0; k <= 2; ++k) Expect_Copied(p, before, 3 + k, k, k >= 1);
+        EXPECT_EQ(p.Kabe(0, 0, 0, 1), before.Kabe(0, 0, 0, 1));
+        EXPECT_EQ(p.Moju_X(0), before.Moju_X(0));
+        EXPECT_EQ(p.Lists.Grid1(0, 1), before.Grid1(0, 1));  // the header row
+        EXPECT_EQ(p.Grid_NX, 8);
+        ASSERT_EQ(p.Room_Count(0), 3);
+        EXPECT_EQ(p.Room_X1(0, 2), 0);
+        EXPECT_EQ(p.Room_X2(0, 2), 2);
+    }
 }
 
 TEST(CopyRange, AnswersAreRoundedHalfToEven) {

@@ -16,6 +16,7 @@ using namespace tarvelo::test;
 namespace {
 
 const std::string Full = "木構造計算システムTarvelo|ﾓｼﾞｭｰﾙ数は50までです";
+const std::string End = std::string("木構造計算システムTarvelo|") + Grid_End_Message;
 
 // Something on X line 3 and X span 3 of both storeys, a zone and a room on
 // each storey reaching past line 3.
@@ -110,10 +111,11 @@ TEST(GridShift, RefusesToPushAVertexOrCornerOffTheGrid) {
     EXPECT_TRUE(Grid_Shift_Fits(p, 1, 10, 1));
     EXPECT_FALSE(Grid_Shift_Fits(p, 1, 0, -1));
     EXPECT_THROW(Shift_Grid_Lines(p, 0, 52, 1), Index_Error);
-    // The insert refuses as well, with its message and no snapshot.
+    // The insert refuses as well, saying what stops it, with no snapshot.
     auto r = f.Click(3, f.X_Span(1, 4));
     EXPECT_EQ(r.snapshots, 0);
-    EXPECT_EQ(f.ui.messages, std::vector<std::string>{Full});
+    EXPECT_EQ(f.ui.messages, std::vector<std::string>{
+                                 "木構造計算システムTarvelo|2階の外区の頂点がX50の線上にあるため、ﾓｼﾞｭｰﾙを追加できません。"});
     EXPECT_TRUE(Grid_Model(p) == before);
 }
 
@@ -202,12 +204,13 @@ TEST(ModuleInsert, NearTheTopOfTheGrid) {
         int count;
         int span;
         bool done;
+        const std::string* refusal;
     } cases[] = {
-        {"count 49", 49, 10, true},
-        {"count 49, span 49", 49, 49, true},
-        {"count 49, beyond the last line", 49, 50, false},
-        {"count 50", 50, 10, false},
-        {"count 50, span 1", 50, 1, false},
+        {"count 49", 49, 10, true, nullptr},
+        {"count 49, span 49", 49, 49, true, nullptr},
+        {"count 49, beyond the last line", 49, 50, false, &End},
+        {"count 50", 50, 10, false, &Full},
+        {"count 50, span 1", 50, 1, false, &Full},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,7 +226,7 @@ TEST(ModuleInsert, NearTheTopOfTheGrid) {
         EXPECT_TRUE(r.refresh);
         if (!c.done) {
             EXPECT_EQ(r.snapshots, 0);
-            EXPECT_EQ(f.ui.messages, std::vector<std::string>{Full});
+            EXPECT_EQ(f.ui.messages, std::vector<std::string>{*c.refusal});
             EXPECT_TRUE(Grid_Model(p) == before);
             continue;
         }
@@ -236,6 +239,57 @@ TEST(ModuleInsert, NearTheTopOfTheGrid) {
         EXPECT_EQ(p.Kabe(0, 0, 50, 1), 2);
         EXPECT_EQ(p.Moju_X(50), 455.0f);
         EXPECT_EQ(p.Lists.Grid1(50, 1), "455");
+    }
+}
+
+TEST(ModuleInsert, BelowFiftyModulesTheRefusalNamesWhatLiesOnLineFifty) {
+    // Insert (3), divide (4) and coordinates (9) all need line 50 free of
+    // outer-zone vertices and room corners: the refusal says which storey's
+    // vertex or corner lies on which last line, so the user knows what to move.
+    const std::string Title = "木構造計算システムTarvelo|";
+    struct Case {
+        const char* name;
+        int mode;
+        int dir;                 // the axis the new line goes on
+        void (*dress)(Project&);
+        std::string message;     // empty: the line is added
+    } cases[] = {
+        {"1F vertex, insert X", 3, 0, [](Project& p) { Set_Outline(p, 0, {{0, 0}, {0, 5}, {50, 5}, {50, 0}}); },
+         "1階の外区の頂点がX50の線上にあるため、ﾓｼﾞｭｰﾙを追加できません。"},
+        {"2F corner, divide Y", 4, 1, [](Project& p) { Add_Room(p, 1, 1, 2, 50, 4, 3); },
+         "2階の部屋の角がY50の線上にあるため、ﾓｼﾞｭｰﾙを追加できません。"},
+        {"both storeys, coordinates X", 9, 0,
+         [](Project& p) {
+             Add_Room(p, 0, 1, 50, 1, 2, 3);
+             Set_Outline(p, 1, {{0, 0}, {0, 5}, {50, 5}, {50, 0}});
+             Add_Room(p, 1, 1, 3, 1, 50, 2);
+         },
+         "1階の部屋の角と2階の外区の頂点と2階の部屋の角がX50の線上にあるため、ﾓｼﾞｭｰﾙを追加できません。"},
+        // Line 50 of the other axis, or line 49, stops nothing.
+        {"vertex on Y50, insert X", 3, 0, [](Project& p) { Set_Outline(p, 0, {{0, 0}, {0, 50}, {5, 50}, {5, 0}}); },
+         ""},
+        {"corner on X49, insert X", 3, 0, [](Project& p) { Add_Room(p, 0, 1, 49, 1, 2, 3); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module_Fixture f(20, 20);
+        Project& p = f.p;
+        c.dress(p);
+        f.ui.inputs = {"300"};
+        p.Moju_Ctl.Check1(c.dir) = 1;
+        p.Moju_Ctl.Text1(c.dir) = "300";
+        const Grid_Model before(p);
+        const Plan_Click click = c.mode == 9 ? f.At(3, 3) : c.dir == 0 ? f.X_Span(1, 4) : f.Y_Span(1, 4);
+        auto r = f.Click(c.mode, click);
+        if (c.message.empty()) {
+            EXPECT_EQ(r.snapshots, 1);
+            EXPECT_TRUE(f.ui.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(r.snapshots, 0);
+        EXPECT_TRUE(f.ui.input_boxes.empty());
+        EXPECT_EQ(f.ui.messages, std::vector<std::string>{Title + c.message});
+        EXPECT_TRUE(Grid_Model(p) == before);
     }
 }
 
@@ -313,7 +367,7 @@ TEST(ModuleDivide, FullGridIsRefusedBeforeTheQuestion) {
         EXPECT_FALSE(r.refresh);
         EXPECT_EQ(r.snapshots, 0);
         EXPECT_TRUE(f.ui.input_boxes.empty());
-        EXPECT_EQ(f.ui.messages, std::vector<std::string>{Full});
+        EXPECT_EQ(f.ui.messages, std::vector<std::string>{count == 49 ? End : Full});
         EXPECT_TRUE(Grid_Model(f.p) == before);
     }
     // At 49 a span inside the grid divides, and the last line moves to 50.

@@ -438,6 +438,29 @@ TEST(PlanRedraw, RefreshAfterAnEditRunsWallQuantityPlanZoneStatusThenElevation) 
                                                      "elevation"}));
 }
 
+// Undo, the module grid tab and the width change on the plan change widths
+// and then ask for the common refresh: its wall quantity measures the walls
+// on the grid lines of the new widths, not on those of the last redraw.
+TEST(PlanRedraw, TheCommonRefreshMeasuresTheWallsOnTheWidthsAsTheyAreNow) {
+    struct Editor_Notices : Change_Notices {
+        Plan_Fixture& fx;
+        explicit Editor_Notices(Plan_Fixture& f) : fx(f) {}
+        void plan_changed() override { fx.ed.Form_Resize(); }
+    };
+    Plan_Fixture fx;
+    Project& p = fx.p;
+    Editor_Notices notices(fx);
+    p.Notify = &notices;
+    // A 2F Y wall between the columns on X line 0, over Y spans 1..3.
+    Y_Walls(p, 1, 0, 1, 3, 1);
+    Refresh_Editors(p);
+    ASSERT_EQ(p.Kabe_Ryou.Span_Kabe_N(1, 1), 1);
+    EXPECT_EQ(p.Kabe_Ryou.Span_Kabe_Len(1, 1, 0), 273.0f);
+    for (int k = 1; k <= 3; ++k) p.Moju_Y(k) = 1000.0f;
+    Refresh_Editors(p);
+    EXPECT_EQ(p.Kabe_Ryou.Span_Kabe_Len(1, 1, 0), 300.0f);
+}
+
 namespace {
 
 bool Finite_Call(const Call& c) {

@@ -155,6 +155,16 @@ TEST(RoomInput, ARightClickOffersTheRoomsUnderItNewestFirst) {
     EXPECT_EQ(p.Room_Count(0), 1);
 }
 
+TEST(RoomInput, EnterOnTheRoomQuestionEditsThatRoom) {
+    Room_Fixture f;
+    f.Draw(0, 0, 4, 3, "居間");
+    f.hooks.inputs = {"3"};
+    f.Edit_At(2, 1);
+    EXPECT_EQ(f.hooks.question_defaults, std::vector<Answer>{Answer::Yes});
+    EXPECT_EQ(f.hooks.input_boxes, std::vector<std::string>{Choice_Box});
+    EXPECT_EQ(f.p.Room_Count(0), 0);
+}
+
 TEST(RoomInput, FloorTypeNameAndTheChoicesThatChangeNothing) {
     struct Case {
         const char* what;
@@ -175,12 +185,18 @@ TEST(RoomInput, FloorTypeNameAndTheChoicesThatChangeNothing) {
         {"rename cancelled", {"2"}, {std::nullopt}, Room("和室", 3, 4, 3, 1, 1), false, 0},
         {"another number", {"4"}, {}, Room("和室", 3, 4, 3, 1, 1), false, 0},
         {"a negative number", {"-1"}, {}, Room("和室", 3, 4, 3, 1, 1), false, 0},
-        // No whole number: the common refresh, nothing changed.
+        // A fraction is rounded to an Integer, a half to the even number.
+        {"choice 2.4 is 2", {"2.4"}, {"洋室"}, Room("洋室", 3, 4, 3, 1, 1), false, 1},
+        {"choice 1.5 is 2", {" 1.5 "}, {"洋室"}, Room("洋室", 3, 4, 3, 1, 1), false, 1},
+        {"choice 2.5 is 2", {"2.5"}, {"洋室"}, Room("洋室", 3, 4, 3, 1, 1), false, 1},
+        {"choice 3.5 is 4", {"3.5"}, {}, Room("和室", 3, 4, 3, 1, 1), false, 0},
+        {"choice 0.5 is 0", {"0.5"}, {}, Room("和室", 3, 4, 3, 1, 1), false, 0},
+        // No number: the common refresh, nothing changed.
         {"cancelled", {std::nullopt}, {}, Room("和室", 3, 4, 3, 1, 1), true, 0},
         {"empty", {""}, {}, Room("和室", 3, 4, 3, 1, 1), true, 0},
-        {"a fraction", {"1.5"}, {}, Room("和室", 3, 4, 3, 1, 1), true, 0},
         {"a word", {"二"}, {}, Room("和室", 3, 4, 3, 1, 1), true, 0},
         {"a number with a tail", {"2x"}, {}, Room("和室", 3, 4, 3, 1, 1), true, 0},
+        {"a fraction with a tail", {"2.4x"}, {}, Room("和室", 3, 4, 3, 1, 1), true, 0},
         {"beyond an Integer", {"40000"}, {}, Room("和室", 3, 4, 3, 1, 1), true, 0},
     };
     for (const Case& c : cases) {

@@ -230,6 +230,7 @@ TEST(StoreyTransfer, SettingsHandlersAskFirstAndRefuseTheOuterZoneInTheRangeMeth
     Copy_Data_Option_Up(p, 0);
     ASSERT_EQ(fx.hooks.questions.size(), 1u);
     EXPECT_EQ(fx.hooks.questions[0], "木構造計算システムTarvelo|１階データを２階に一括転送しますか？");
+    EXPECT_EQ(fx.hooks.question_icons, std::vector<Box_Icon>{Box_Icon::Question});
     EXPECT_EQ(p.Hashira(1, 3, 2), 0);
     EXPECT_EQ(p.Koushin_Flag, 0);
 

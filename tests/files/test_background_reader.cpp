@@ -159,7 +159,7 @@ TEST(Dxf_Reader, ReadsBlocksAndEntitiesAndNothingBefore) {
 
 TEST(Dxf_Reader, ValuesNoSingleHoldsAreSkippedAndTextReadsAsZero) {
     // Each bad value leaves the one read before it in place.
-    for (const char* bad : {"1e39", "-1E39", "nan", "NaN", "inf", "-Infinity", "1e400", "1D40"}) {
+    for (const char* bad : {"1e39", "-1E39", "1e400", "1D40"}) {
         SCOPED_TRACE(bad);
         auto r = Dxf(Entities(std::string("  0\nLINE\n 10\n10\n 10\n") + bad + "\n 20\n20\n 11\n30\n 21\n" + bad +
                               "\n  0\nARC\n 10\n0\n 20\n0\n 40\n5\n 40\n" + bad + "\n 50\n90\n 50\n" + bad + "\n"));
@@ -184,6 +184,20 @@ TEST(Dxf_Reader, ValuesNoSingleHoldsAreSkippedAndTextReadsAsZero) {
     Expect_Line(*r.h, 0, 0, -100000, 4, -100000, 0);
 }
 
+TEST(Dxf_Reader, NanAndInfAreNoNumbersAndReadAsZero) {
+    for (const char* word : {"nan", "NaN", "-nan", "inf", "+INF", "-Infinity"}) {
+        SCOPED_TRACE(word);
+        const std::string w(word);
+        auto r = Dxf(Entities("  0\nLINE\n 10\n10\n 10\n" + w + "\n 20\n20\n 11\n30\n 21\n40\n 21\n" + w +
+                              "\n  0\nARC\n 10\n0\n 20\n0\n 40\n5\n 40\n" + w + "\n 50\n90\n 50\n" + w + "\n"));
+        ASSERT_TRUE(r.ok) << r.reason;
+        // The minimum is x 0 (the word) and y 0 (the word).
+        Expect_Line(*r.h, 0, 0, 20, 30, 0, 0);
+        EXPECT_EQ(r.h->Haikei_Arc_R(0), 0.0f);
+        EXPECT_EQ(r.h->Haikei_Arc_Start(0), 0.0f);
+    }
+}
+
 TEST(Dxf_Reader, KeepsTheFirstLinesAndArcsButEveryLineMovesTheMinimum) {
     Dxf_Text t("\n");
     t(0, "SECTION")(2, "ENTITIES");
@@ -200,7 +214,7 @@ TEST(Dxf_Reader, KeepsTheFirstLinesAndArcsButEveryLineMovesTheMinimum) {
     EXPECT_EQ(r.h->Haikei_Arc_X(0), 1510.0f);
 }
 
-TEST(Dxf_Reader, TheEndOfTheFileEndsAnEntityButNotAPair) {
+TEST(Dxf_Reader, TheEndOfTheFileEndsAnEntity) {
     auto r = Dxf("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n5\n 20\n6\n 11\n7");
     ASSERT_TRUE(r.ok) << r.reason;
     EXPECT_EQ(r.h->Haikei_Line_Count, 1);
@@ -208,8 +222,6 @@ TEST(Dxf_Reader, TheEndOfTheFileEndsAnEntityButNotAPair) {
 
     struct Case { std::string bytes; const char* reason; };
     const Case damaged[] = {
-        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n5\n 20", "9行目のグループコードに値がありません。"},
-        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n5\n  0", "9行目のグループコードに値がありません。"},
         {"  0\nSECTION\n  2\nENTITIES\n  0\n" + std::string(64 * 1024 + 1, 'A') + "\n", "6行目が長すぎます。"},
         {std::string(200000, 'x'), "1行目が長すぎます。"},
     };
@@ -220,6 +232,52 @@ TEST(Dxf_Reader, TheEndOfTheFileEndsAnEntityButNotAPair) {
     }
     // A line of the longest length is still read.
     EXPECT_TRUE(Dxf("  0\n" + std::string(64 * 1024, 'B') + "\r\n").ok);
+}
+
+TEST(Dxf_Reader, AGroupCodeWithoutItsValueAtTheEndOfTheFileEndsTheEntity) {
+    const std::string start = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nCIRCLE\r\n 40\r\n3\r\n"
+                              "  0\r\nLINE\r\n 10\r\n5\r\n 20\r\n6\r\n 11\r\n7\r\n";
+    for (const char* last : {" 21", " 21\r\n", "  0", "  0\r\n", "999", " 10"}) {
+        SCOPED_TRACE(last);
+        auto r = Dxf(start + last);
+        ASSERT_TRUE(r.ok) << r.reason;
+        ASSERT_EQ(r.h->Haikei_Arc_Count, 1);
+        EXPECT_EQ(r.h->Haikei_Arc_R(0), 3.0f);
+        ASSERT_EQ(r.h->Haikei_Line_Count, 1);
+        Expect_Line(*r.h, 0, 0, 0, 2, -6, 0);
+    }
+
+    // Loaded as such, without a message.
+    Temp_Dir dir;
+    const std::string path = dir.file("no_value.dxf");
+    Temp_Dir::write(path, start + " 21\r\n");
+    Scripted_Ui ui;
+    auto p = New_Project(&ui);
+    EXPECT_EQ(Load_Haikeizu(*p, 0, path), Background_Load::Loaded);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    EXPECT_EQ(p->Haikei(0).Haikei_Line_Count, 1);
+}
+
+TEST(Dxf_Reader, AFileLargerThanItsSizeSaidIsReadWhole) {
+    // A file that grew after its size was taken: the block grows with it,
+    // also for a line longer than the block first made.
+    class Understated : public Memory_Source {
+    public:
+        using Memory_Source::Memory_Source;
+        std::uint64_t size() const override { return 10; }
+    };
+    Dxf_Text t("\n");
+    t(0, "SECTION")(2, "ENTITIES");
+    for (int k = 0; k < 2000; ++k) t(0, "LINE")(10, 1000.0 + k)(20, 500.0)(11, 2000.0)(21, 600.0);
+    t(0, "LINE")(8, std::string(60 * 1024, 'L'))(10, 0.0)(20, 0.0)(11, 1.0)(21, 1.0);
+    t(0, "ENDSEC")(0, "EOF");
+    Understated in(t.out);
+    Haikeizu h;
+    std::string reason;
+    ASSERT_TRUE(Read_Dxf(in, h, reason)) << reason;
+    EXPECT_EQ(h.Haikei_Line_Count, 2001);
+    Expect_Line(h, 1999, 2999, 500, 2000, 600, 0);
+    Expect_Line(h, 2000, 0, 0, 1, 1, 0);
 }
 
 TEST(Dxf_Reader, DrawingsLaidOutAsCommonCadProgramsWriteThem) {
@@ -370,6 +428,36 @@ TEST(Jwc_Reader, DamagedHeadersAndRecordsAreRefused) {
     EXPECT_TRUE(Read_Jwc(std::string_view(), *r.h, r.reason));
 }
 
+TEST(Background_Readers, CoordinatesTooFarApartToMoveAreRefused) {
+    const char* const reason = "座標の範囲が広すぎます。";
+    // Each value is a Single; moved by the smallest, one is no longer.
+    const std::string lines = "  0\nLINE\n 10\n2e38\n 20\n0\n 11\n2e38\n 21\n0\n"
+                              "  0\nLINE\n 10\n-2e38\n 20\n0\n 11\n-2e38\n 21\n0\n";
+    const std::string arc = "  0\nLINE\n 10\n0\n 20\n-2e38\n 11\n0\n 21\n0\n"
+                            "  0\nCIRCLE\n 10\n0\n 20\n2e38\n 40\n1\n";
+    for (const std::string& body : {lines, arc}) {
+        auto r = Dxf(Entities(body));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.reason, reason);
+    }
+    // Far apart but still a Single apart.
+    auto r = Dxf(Entities("  0\nLINE\n 10\n1.5e38\n 20\n0\n 11\n-1.5e38\n 21\n0\n"));
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(r.h->Haikei_Line_X1(0), 3e38f);
+
+    // JWC: each scaled by f = 162.355..., a Single; both together too far apart.
+    Jwc_Content s;
+    s.lines.push_back({2e36f, 0.0f, -2e36f, 0.0f, 1});
+    auto j = Jwc(s);
+    EXPECT_FALSE(j.ok);
+    EXPECT_EQ(j.reason, reason);
+    s.lines = {{0.0f, -2e36f, 0.0f, 0.0f, 1}};
+    s.arcs.push_back({0.0f, 2e36f, 1.0f, 10000, 0, 0, 0, 1});
+    j = Jwc(s);
+    EXPECT_FALSE(j.ok);
+    EXPECT_EQ(j.reason, reason);
+}
+
 TEST(Jwc_Reader, KeepsTheFirstLinesAndArcs) {
     Jwc_Content s;
     for (int k = 0; k < 20003; ++k) s.lines.push_back({static_cast<float>(k), 0.0f, 1.0f, 1.0f, 1});
@@ -412,13 +500,13 @@ TEST(Load_Haikeizu, KindByExtensionAndTheFailures) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string cut = dir.file("cut.jwc");
     Temp_Dir::write(cut, Jwc_Bytes(s).substr(0, 2400));
-    const std::string no_value = dir.file("no_value.dxf");
-    Temp_Dir::write(no_value, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n");
+    const std::string wide = dir.file("wide.dxf");
+    Temp_Dir::write(wide, Entities("  0\nLINE\n 10\n2e38\n 11\n-2e38\n"));
     struct Case { std::string path; std::string reason; };
-    const Case refused[] = {{folder, "通常のファイルではありません。"},
+    const Case refused[] = {{folder, "ファイルではなくフォルダーです。"},
                             {pipe, "通常のファイルではありません。"},
                             {cut, "ファイルが途中で終わっています。"},
-                            {no_value, "7行目のグループコードに値がありません。"}};
+                            {wide, "座標の範囲が広すぎます。"}};
     for (const Case& c : refused) {
         SCOPED_TRACE(c.path);
         ui.messages.clear();
@@ -439,6 +527,21 @@ TEST(Load_Haikeizu, KindByExtensionAndTheFailures) {
     EXPECT_EQ(h.Haikei_Arc_Count, 0);
     EXPECT_EQ(h.Haikei_File, "");
     EXPECT_EQ(h.Haikei_Off_X, 12.5f);
+}
+
+TEST(Load_Haikeizu, AFolderIsCalledAFolderAsTheOtherReadersCallIt) {
+    Temp_Dir dir;
+    const std::string folder = dir.file("drawing.jwc");
+    std::filesystem::create_directory(folder);
+    std::string other;
+    ASSERT_FALSE(Read_File_Bytes(folder, 1024, other));
+    EXPECT_EQ(other, "ファイルではなくフォルダーです");
+    Scripted_Ui ui;
+    auto p = New_Project(&ui);
+    EXPECT_EQ(Load_Haikeizu(*p, 0, folder), Background_Load::Refused);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(Program_Title) +
+                                                    "|1階 背景図ファイルを読み込めませんでした。\n" + folder + "\n" +
+                                                    other + "。"});
 }
 
 TEST(Load_Haikeizu, OpeningAProjectReadsTheBackgroundOfEachStorey) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "calc/kabe_ryou.h"
 #include "files/project_file.h"
 #include "files/project_file_read.h"
 #include "files/project_file_write.h"
@@ -104,6 +105,34 @@ TEST(Project_File_Flow, OpenFromTheCommandLineAsksNothing) {
     EXPECT_EQ(q->Gaiyou.Title, "山田邸");
     EXPECT_EQ(q->Last_Project_File, path);
     EXPECT_EQ(q->Koushin_Flag, 0);
+}
+
+TEST(Project_File_Flow, OpeningEndsWithTheWallQuantityOfTheGridOpened) {
+    // The sample house with Y modules of 1000 mm, opened over the sample
+    // house of 910 mm modules, without any editor drawing it.
+    const std::string sample = std::string(TARVELO_SOURCE_DIR) + "/examples/sample_house.tvf";
+    Session s;
+    const std::string wide = s.dir.file("wide.tvf");
+    auto w = New_Project(&s.ui);
+    File_Load(*w, s.settings, sample);
+    for (int k = 1; k <= 50; ++k) {
+        w->Moju_Y(k) = 1000.0f;
+        w->Lists.Grid1(k, 2) = "1000";
+    }
+    Temp_Dir::write(wide, Project_File_Bytes(*w));
+    Calc_Grid_Lines(*w);
+    Calc_Kabe_Ryou(*w, -1);
+    ASSERT_TRUE(w->Kabe_Ryou.Calc_Complete);
+
+    File_Load(*s.p, s.settings, sample);
+    const Single y_910 = s.p->Kabe_Ryou.Sonzai_Kabe(0, 1);
+    File_Load(*s.p, s.settings, wide);
+    const Kabe_Ryou_Result& got = s.p->Kabe_Ryou;
+    EXPECT_TRUE(got.Calc_Complete);
+    for (int fl = 0; fl <= 1; ++fl)
+        for (int d = 0; d <= 1; ++d) EXPECT_EQ(got.Sonzai_Kabe(fl, d), w->Kabe_Ryou.Sonzai_Kabe(fl, d)) << fl << d;
+    EXPECT_FLOAT_EQ(got.Sonzai_Kabe(0, 1), y_910 * 1000.0f / 910.0f);
+    EXPECT_EQ(s.p->Status.Screen(5), w->Kabe_Ryou.Panel_Text);
 }
 
 TEST(Project_File_Flow, OpenAsksSavesAndCanBeUndone) {

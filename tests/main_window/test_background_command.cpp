@@ -20,7 +20,8 @@ struct Command10 {
 
     Command10() {
         Temp_Dir::write(good, "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n1\n20\n2\n40\n3\n0\nEOF\n");
-        Temp_Dir::write(damaged, "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n");
+        // Coordinates too far apart to be moved to 0.
+        Temp_Dir::write(damaged, "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n2e38\n11\n-2e38\n0\nEOF\n");
         p->Cur_Floor = 1;
         Haikeizu& h = p->Haikei(1);
         h.Haikei_File = "before.dxf";

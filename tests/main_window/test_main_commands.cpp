@@ -141,3 +141,44 @@ TEST_F(Commands, EachQuestionShowsTheIconItsCommandNames) {
         EXPECT_EQ(hooks.question_icons, c.icons);
     }
 }
+
+// Enter presses the first button, はい, except where Yes throws away unsaved
+// work or overwrites a file with no way back: there it presses いいえ.
+TEST_F(Commands, EnterAnswersYesUnlessYesLosesWork) {
+    using A = Answer;
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::vector<Answer> enter;
+    };
+    const std::vector<Case> cases = {
+        {"new: the input is initialised", [&] { File_New(*p, settings); }, {A::No}},
+        {"exit: save first?, then end?",
+         [&] {
+             p->Koushin_Flag = 1;
+             Ask_Before_Exit(*p, [](int) { return true; });
+         },
+         {A::Yes, A::Yes}},
+        {"exit without changes",
+         [&] {
+             p->Koushin_Flag = 0;
+             Ask_Before_Exit(*p, nullptr);
+         },
+         {A::Yes}},
+        {"task view", [&] { Ask_Task_View(*p, settings); }, {A::Yes}},
+        {"save under a name", [&] { File_Save(*p, 0); }, {A::Yes}},
+        {"save over the project's own file",
+         [&] {
+             p->Last_Project_File = "/tmp/no-such-folder/a.tvf";
+             File_Save(*p, 1);
+         },
+         {A::Yes}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hooks.question_defaults.clear();
+        hooks.answers = {A::No, A::No};
+        c.run();
+        EXPECT_EQ(hooks.question_defaults, c.enter);
+    }
+}

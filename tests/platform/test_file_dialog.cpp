@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 
 #include "files/background_reader.h"
 #include "main_window/main_commands.h"
+#include "main_window/start_stop.h"
+#include "model/project.h"
 #include "platform/file_dialog.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_japanese.h"
@@ -128,4 +131,27 @@ TEST(Qt_Dialogs, TheNewQuestionShowsTheWarningIconAndJapaneseButtons) {
     });
     boxes.message("これ以上アンドゥできません！", "木構造計算システムTarvelo");
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+// Enter on the real boxes: "終了しますか？" ends the program, while New's
+// warning keeps the input.
+TEST(Qt_Dialogs, EnterOnTheExitQuestionEndsAndOnNewKeepsTheInput) {
+    Qt_Dialogs boxes;
+    auto p = Make_Project();
+    p->Dialog = &boxes;
+    Memory_Settings settings;
+    auto press_enter = [] {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+        });
+    };
+    press_enter();
+    EXPECT_TRUE(Ask_Before_Exit(*p, nullptr));
+    p->Gaiyou.Title = "Enter で消えない";
+    press_enter();
+    EXPECT_FALSE(File_New(*p, settings));
+    EXPECT_EQ(p->Gaiyou.Title, "Enter で消えない");
 }

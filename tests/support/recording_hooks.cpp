@@ -34,6 +34,7 @@ Answer Recording_Hooks::question(const std::string& text, const std::string& tit
                                  Box_Icon icon) {
     questions.push_back(title + "|" + text);
     question_icons.push_back(icon);
+    question_defaults.push_back(def);
     if (answers.empty()) return def;
     Answer a = answers.front();
     answers.pop_front();

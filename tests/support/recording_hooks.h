@@ -24,6 +24,7 @@ public:
     std::vector<std::string> questions;  // "title|text"
     std::vector<std::string> messages;   // "title|text"
     std::vector<Box_Icon> question_icons, message_icons;  // beside questions and messages
+    std::vector<Answer> question_defaults;  // the button Enter presses, per question
 
     void plan_changed() override { log.push_back("plan"); }
     void elevation_changed() override { log.push_back("elevation"); }

@@ -132,6 +132,17 @@ private:
     double w_, h_, dpm_;
 };
 
+// The sheets of a recording, each as a recording of its own: the calls
+// between one page break and the next.
+inline std::vector<Recording_Surface> Split_Sheets(const std::vector<Call>& calls) {
+    std::vector<Recording_Surface> r(1);
+    for (const Call& c : calls) {
+        if (c.kind == "new_page") r.emplace_back();
+        else r.back().calls.push_back(c);
+    }
+    return r;
+}
+
 // An A4 portrait sheet on a millimetre scale, as the report pages draw on.
 inline Recording_Surface Mm_Sheet() {
     Recording_Surface s;

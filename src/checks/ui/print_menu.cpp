@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "base/table.h"
@@ -174,9 +175,11 @@ Print_Menu::Print_Menu(Project& p, Settings_Store& s, Printer_Port& printer)
     for (QPushButton* b : {command4_, command2_, command3_}) b->setAutoDefault(false);
     combo3_ = new QComboBox;
     for (const std::string& name : printer_.printer_names()) combo3_->addItem(QString::fromStdString(name));
-    combo3_->setCurrentText(QString::fromStdString(printer_.current_printer()));
-    connect(combo3_, &QComboBox::currentTextChanged, this,
-            [this](const QString& name) { printer_.set_current_printer(name.toStdString()); });
+    Show_Current_Printer();
+    connect(combo3_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        printer_.set_current_printer(name.toStdString());
+        Show_Current_Printer();
+    });
     connect(command4_, &QPushButton::clicked, this,
             [this] { printer_.show_properties(combo3_->currentText().toStdString()); });
     connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -205,6 +208,20 @@ QComboBox* Print_Menu::Combo(int n) const { return Checked(combo_, n, "Combo num
 QRadioButton* Print_Menu::Paper_Option(int group, int paper_code) const {
     if (group < 0 || group > 4) throw Index_Error("paper group out of range");
     return Checked(paper_[group], paper_code, "paper code out of range");
+}
+
+void Print_Menu::Show_Current_Printer() {
+    // A current printer the list does not hold (its queue went away after the
+    // program started) gives way to the first listed one the port takes, so
+    // that the run prints on the printer the list shows.
+    int at = combo3_->findText(QString::fromStdString(printer_.current_printer()));
+    for (int i = 0; at < 0 && i < combo3_->count(); ++i) {
+        printer_.set_current_printer(combo3_->itemText(i).toStdString());
+        at = combo3_->findText(QString::fromStdString(printer_.current_printer()));
+    }
+    if (at < 0 || at == combo3_->currentIndex()) return;
+    const QSignalBlocker quiet(combo3_);
+    combo3_->setCurrentIndex(at);
 }
 
 void Print_Menu::Show_Modal() {

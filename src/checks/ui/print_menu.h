@@ -62,6 +62,9 @@ protected:
     void reject() override { Command3_Click(); }
 
 private:
+    // The printer list shows the port's current printer (and the port
+    // takes the shown one when its own is not listed).
+    void Show_Current_Printer();
     void Store_Place();
     void Leave();
 

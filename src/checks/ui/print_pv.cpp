@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/window_geometry.h"
@@ -34,18 +35,34 @@ void Print_PV::Unload() {
 void Print_PV::Set_Sheet(const Preview_Sheet& sheet, double screen_height) {
     sheet_ = sheet;
     const Window_Size size = Preview_Window_Size(screen_height, sheet.portrait);
-    resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+    share_ = QSize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+    resize(share_);
     Form_Resize();
 }
 
 void Print_PV::Show_Modal() {
     setWindowModality(Qt::ApplicationModal);
+    fit_frame_ = true;
     show();
+    Fit_Frame();
     QEventLoop loop;
     modal_loop_ = &loop;
     loop.exec();
     // The window may be gone by now: nothing of it is touched.
 }
+
+void Print_PV::Fit_Frame() {
+    if (!fit_frame_ || share_.isEmpty()) return;
+    // A window manager may put its frame round the window only after it
+    // showed it: the window moves when it does.
+    const QRect frame = frameGeometry();
+    if (frame == geometry()) return;
+    fit_frame_ = false;
+    const QSize border = frame.size() - size();
+    resize(std::max(1, share_.width() - border.width()), std::max(1, share_.height() - border.height()));
+}
+
+void Print_PV::moveEvent(QMoveEvent*) { Fit_Frame(); }
 
 void Print_PV::Form_Resize() {
     if (width() <= 0 || height() <= 0) return;
@@ -56,7 +73,7 @@ void Print_PV::Form_Resize() {
     surface_.bind(&image_);
     surface_.set_scale(0, 0, sheet_.sheet.width, sheet_.sheet.height);
     surface_.back_color = RGB(255, 255, 255);
-    Draw_Preview(p_, surface_, *pages);
+    Draw_Preview(p_, surface_, *pages, sheet_.printable);
     surface_.release();
     update();
 }
@@ -74,8 +91,9 @@ void Print_PV::mousePressEvent(QMouseEvent* e) {
     else if (e->button() == Qt::RightButton) button = Mouse_Button::Right;
     else if (e->button() != Qt::MiddleButton) return;
     const bool modifier = (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const Sheet_Count sheets = [this](int kind) { return Report_Sheets(p_, *pages, kind, sheet_.printable); };
     const PV_Position next =
-        PV_Paging({p_.Win.PV_Kind, p_.Win.PV_Page}, button, modifier, p_.Print.HaitiOpt == 0);
+        PV_Paging({p_.Win.PV_Kind, p_.Win.PV_Page}, button, modifier, p_.Print.HaitiOpt == 0, sheets);
     p_.Win.PV_Kind = next.kind;
     p_.Win.PV_Page = next.page;
     Form_Resize();

@@ -25,9 +25,12 @@ public:
     void Unload();
 
     // Sizes the window for the sheet (on a screen of that height in pixels)
-    // and sets its scale to the sheet in millimetres.
+    // and sets its scale to the sheet in millimetres. The size is the
+    // sheet's share of the screen.
     void Set_Sheet(const Preview_Sheet& sheet, double screen_height);
-    // Shows the window modally; returns when it was closed.
+    // Shows the window modally, its frame within the sheet's share of the
+    // screen (the frame is known once the window is on screen); returns when
+    // it was closed.
     void Show_Modal();
     // Draws the sheet of PV_Kind and PV_Page again.
     void Form_Resize();
@@ -44,12 +47,19 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void moveEvent(QMoveEvent*) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Shrinks the window so that its frame fits the share, once the frame
+    // is known; nothing while it is not.
+    void Fit_Frame();
+
     Project& p_;
     Settings_Store& s_;
     Preview_Sheet sheet_;
+    QSize share_;
+    bool fit_frame_ = false;
     QImage image_;
     Painter_Surface surface_;
     QEventLoop* modal_loop_ = nullptr;

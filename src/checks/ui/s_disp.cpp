@@ -1,5 +1,6 @@
 #include "checks/ui/s_disp.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -45,16 +46,17 @@ S_Disp::S_Disp(Project& p, Settings_Store& s)
     draw_page = [this](Surface& surface) { Draw_Bord_Page(p_, surface, Bord_Profile()); };
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { bord_->move(0, -v); });
 
-    // Geometry at load, in twips.
+    // Geometry at load, in twips; a stored size that cannot size a window
+    // counts as none.
     const QSize screen = Screen_Twips();
-    const double stored_h = Stored_Value(s_, "Sdisp_Height");
+    const double stored_h = Stored_Size(s_, "Sdisp_Height");
     double h, w, bw = 0, bh = 0;
     if (stored_h > 100) {
         h = stored_h;
-        w = Stored_Value(s_, "Sdisp_Width");
+        w = Stored_Size(s_, "Sdisp_Width");
         if (w == 0) w = h * 0.707;
-        bw = Stored_Value(s_, "bord_Width");
-        bh = Stored_Value(s_, "bord_Height");
+        bw = Stored_Size(s_, "bord_Width");
+        bh = Stored_Size(s_, "bord_Height");
     } else {
         h = screen.height() * 0.7;
         w = h * 0.707;
@@ -101,7 +103,8 @@ void S_Disp::Form_Resize() {
     const int status_h = status_->sizeHint().height();
     status_->setGeometry(0, inner_h - status_h, inner_w, status_h);
     const int scroll_w = scroll_->sizeHint().width();
-    scroll_->setGeometry(inner_w - scroll_w - To_Pixels(120), 0, scroll_w, std::max(1, inner_h - status_h));
+    // At the right edge of the client area, over the page's edge.
+    scroll_->setGeometry(inner_w - scroll_w, 0, scroll_w, std::max(1, inner_h - status_h));
     // The range follows the page's real height, so that its bottom can be
     // scrolled above the status strip at any width of the window.
     double m = static_cast<double>(To_Twips(bord_->height())) - To_Twips(std::max(0, inner_h - status_h));
@@ -112,6 +115,12 @@ void S_Disp::Form_Resize() {
     scroll_->setPageStep(static_cast<int>(std::lround(maximum / 5.0)));
     scroll_->raise();
     status_->raise();
+}
+
+void S_Disp::closeEvent(QCloseEvent* e) {
+    Unload();
+    e->accept();
+    if (closed_by_user) closed_by_user();
 }
 
 void S_Disp::Unload() {

@@ -1,6 +1,6 @@
 #pragma once
 // The brace-check window: one page with the four check tables, drawn from the
-// results as they stand.
+// results as they stand. Closing it stores its geometry, and the window goes.
 
 #include <QImage>
 #include <QWidget>
@@ -28,6 +28,8 @@ public:
 
     // Draws the check tables on the prepared page (Draw_Bord_Page unless replaced).
     std::function<void(Surface&)> draw_page;
+    // The window closed itself (its geometry stored): the program lets it go.
+    std::function<void()> closed_by_user;
 
     const QImage& page() const { return page_; }
     QWidget* bord() const;
@@ -35,6 +37,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     class Bord_Widget;

@@ -223,7 +223,7 @@ Cad_Out_Result Cad_Out(Project& p, const Cad_Buffer& b, std::int16_t Cad_Scale) 
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         const std::string q = "同名のファイルがあります!!\r\n" + path + "\r\nを上書きしても良いですか？";
-        if (p.Dialog->question(q, Jwc_Overwrite_Title, false, Answer::Yes, Box_Icon::Warning) != Answer::Yes)
+        if (p.Dialog->question(q, Jwc_Overwrite_Title, false, Answer::No, Box_Icon::Warning) != Answer::Yes)
             return Cad_Out_Result::Refused;
     }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -25,13 +26,18 @@ Tool_Window::Tool_Window(Project& p, Settings_Store& s, const QString& caption, 
 }
 
 void Tool_Window::Load_Geometry(QSize default_size_px) {
-    QSize size = default_size_px;
+    // The default size holds what the window's layout needs: a window that
+    // grew to its layout when first shown would have its frame placed where
+    // its client area was meant to be, and could open with its caption above
+    // the screen.
+    ensurePolished();
+    QSize size = layout() ? default_size_px.expandedTo(layout()->totalMinimumSize()) : default_size_px;
     if (keys_.width) {
-        const double w = Stored_Value(s_, keys_.width);
+        const double w = Stored_Size(s_, keys_.width);
         if (w > 0) size.setWidth(To_Pixels(w));
     }
     if (keys_.height) {
-        const double h = Stored_Value(s_, keys_.height);
+        const double h = Stored_Size(s_, keys_.height);
         if (h > 0) size.setHeight(To_Pixels(h));
     }
     // The size first: the place is tested with the window's size.

@@ -11,15 +11,20 @@ template <class W>
 typename Window_Slot<W>::Factory Make(Project& p, Settings_Store& s) {
     return [&p, &s] { return std::make_unique<W>(p, s); };
 }
+// A window whose close box unloads it: its slot lets it go.
+template <class W>
+typename Window_Slot<W>::Factory Make_Closing(Window_Slot<W>& slot, Project& p, Settings_Store& s) {
+    return [&slot, &p, &s] {
+        auto w = std::make_unique<W>(p, s);
+        w->closed_by_user = [&slot] { slot.closed_by_itself(); };
+        return w;
+    };
+}
 }  // namespace
 
 Program_Windows::Program_Windows(Project& p, Settings_Store& s)
     : form2([&p] { return std::make_unique<Backdrop_Window>(p); }),
-      copy_data([this, &p, &s] {
-          auto w = std::make_unique<Copy_Data>(p, s);
-          w->closed_by_user = [this] { copy_data.closed_by_itself(); };
-          return w;
-      }),
+      copy_data(Make_Closing(copy_data, p, s)),
       edit_moju(Make<Edit_Moju>(p, s)),
       edit_jiku(Make<Edit_Jiku>(p, s)),
       edit_screen(Make<Edit_Screen>(p, s)),
@@ -31,12 +36,8 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
           w->closed_by_user = [this] { form1.closed_by_itself(); };
           return w;
       }),
-      print_pv([this, &p, &s] {
-          auto w = std::make_unique<Print_PV>(p, s);
-          w->closed_by_user = [this] { print_pv.closed_by_itself(); };
-          return w;
-      }),
-      s_disp(Make<S_Disp>(p, s)),
+      print_pv(Make_Closing(print_pv, p, s)),
+      s_disp(Make_Closing(s_disp, p, s)),
       print_menu([this, &p, &s] {
           auto w = std::make_unique<Print_Menu>(p, s, printer);
           w->open_preview = [this, &p](int button) { Open_Preview(p, button); };
@@ -45,7 +46,7 @@ Program_Windows::Program_Windows(Project& p, Settings_Store& s)
       inp_menu([] { return std::make_unique<Inp_Menu>(); }) {}
 
 void Program_Windows::Open_Preview(Project& p, int button) {
-    const Preview_Sheet sheet = Start_Preview(p, button);
+    const Preview_Sheet sheet = Start_Preview(p, button, printer);
     const QScreen* screen = QGuiApplication::primaryScreen();
     Print_PV& pv = print_pv.get();
     pv.Set_Sheet(sheet, screen ? screen->geometry().height() : 768);

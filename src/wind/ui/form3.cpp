@@ -231,6 +231,7 @@ void Form3::Chenge_XY_Click(int index) {
     p_.Mituke_Dir = static_cast<Integer>(index);
     list_ = Load_Mituke_List(p_, index);
     Refresh_List();
+    typed_from_ = text1_->text();
 }
 
 void Form3::Refresh_List() {
@@ -247,7 +248,10 @@ void Form3::Show_Cells() {
             if (item->text() != t) item->setText(t);
         }
     const QString t = Q(list_.cell(row_, col_));
-    if (text1_->text() != t) text1_->setText(t);
+    if (text1_->text() != t) {
+        text1_->setText(t);
+        typed_from_ = t;
+    }
     filling_ = false;
 }
 
@@ -269,7 +273,8 @@ void Form3::Set_Current(int r, int c) {
     grid1_->setCurrentCell(r - 1, c - 1);
     grid1_->scrollToItem(grid1_->item(r - 1, c - 1));
     filling_ = true;
-    text1_->setText(Q(list_.cell(r, c)));
+    typed_from_ = Q(list_.cell(r, c));
+    text1_->setText(typed_from_);
     text1_->selectAll();
     filling_ = false;
 }
@@ -298,7 +303,8 @@ void Form3::Text1_Change() {
 
 bool Form3::eventFilter(QObject* o, QEvent* e) {
     if (o == text1_ && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        const int key = ke->key();
         std::optional<Mituke_Key> k;
         if (key == Qt::Key_Return || key == Qt::Key_Enter) k = Mituke_Key::Enter;
         if (key == Qt::Key_Up) k = Mituke_Key::Up;
@@ -308,8 +314,19 @@ bool Form3::eventFilter(QObject* o, QEvent* e) {
             Set_Current(at.row, at.col);
             return true;
         }
+        if (ke->matches(QKeySequence::Cancel)) {
+            // The typing of the cell is taken back; the list stays open.
+            if (text1_->text() != typed_from_) text1_->setText(typed_from_);
+            text1_->selectAll();
+            return true;
+        }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void Form3::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cancel)) return;
+    QDialog::keyPressEvent(e);
 }
 
 void Form3::Command1_Click() {
@@ -323,7 +340,7 @@ void Form3::Command1_Click() {
 
 void Form3::Command2_Click() {
     if (!list_.empty_row(row_) &&
-        p_.Dialog->question("この行を削除しますか？", Mituke_Title, false, Answer::No) != Answer::Yes)
+        p_.Dialog->question("この行を削除しますか？", Mituke_Title, false, Answer::Yes) != Answer::Yes)
         return;
     Delete_Mituke_Row(list_, row_);
     Refresh_List();

@@ -72,6 +72,8 @@ public:
 protected:
     void done(int result) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Esc never closes the list: only its close box does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Show_Cells();
@@ -82,6 +84,8 @@ private:
     Settings_Store& s_;
     Mituke_List list_;
     int row_ = 1, col_ = 1;
+    // The current cell's text when the editing box took it: Esc goes back to it.
+    QString typed_from_;
     int upper_rows_ = 0;
     bool filling_ = false;
     QTableWidget* grid1_;

@@ -1,6 +1,7 @@
 #include "wind/ui/form4.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,6 +31,12 @@ QLineEdit* Box(QWidget* parent, const char* hint) {
 }
 
 QPointF Tw(double x, double y) { return {x / 15.0, y / 15.0}; }
+
+// A box given a text shows its start (0.9000001 as "0.90000", not "000001").
+void Show_Text(QLineEdit* e, const QString& t) {
+    e->setText(t);
+    e->setCursorPosition(0);
+}
 
 }  // namespace
 
@@ -154,6 +161,9 @@ Form4::Form4(Form3& list)
     place(command1, 1860, 2520, 1455, 270);
     place(command2, 120, 2880, 1575, 270);
     place(command3, 1860, 2880, 1455, 270);
+    // The shape and base-level lists show their longest entry whole
+    // ("直角三角形(右)", "2FL+1.35m"): wider than laid out where the font needs it.
+    for (QComboBox* c : {combo1_, combo2_}) c->resize(std::max(c->width(), c->sizeHint().width()), c->height());
     setFixedSize(To_Pixels(3900), To_Pixels(3300));
 
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { Show_Shape(); });
@@ -205,11 +215,11 @@ std::string Form4::Get_Sum() const { return Shape_Signature(Input(), abs_dy_); }
 void Form4::Set_Value() {
     const Mituke_List& l = f_.List();
     const int r = f_.Row();
-    t_w1_->setText(Q(l.cell(r, 2)));
-    t_h_->setText(Q(l.cell(r, 3)));
-    t_w2_->setText(Q(l.cell(r, 4)));
-    t_dw_->setText(Q(l.cell(r, 5)));
-    t_dx_->setText(Q(l.cell(r, 6)));
+    Show_Text(t_w1_, Q(l.cell(r, 2)));
+    Show_Text(t_h_, Q(l.cell(r, 3)));
+    Show_Text(t_w2_, Q(l.cell(r, 4)));
+    Show_Text(t_dw_, Q(l.cell(r, 5)));
+    Show_Text(t_dx_, Q(l.cell(r, 6)));
     abs_dy_ = To_Single(Val(l.cell(r, 7))).value_or(0.0f);
     bool any = false;
     for (int c = 1; c <= 7; ++c) any = any || !l.cell(r, c).empty();
@@ -226,7 +236,7 @@ void Form4::Set_Value() {
 
 void Form4::Combo2_Click() {
     dy_lock_ = true;
-    t_dy_->setText(Q(Shown_Single(Dy_Above(abs_dy_, combo2_->currentIndex(), H1(), H2()))));
+    Show_Text(t_dy_, Q(Shown_Single(Dy_Above(abs_dy_, combo2_->currentIndex(), H1(), H2()))));
     dy_lock_ = false;
 }
 
@@ -247,7 +257,7 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Command2_Click() {
-    if (f_.Proj().Dialog->question("入力値を面積算定リストに転送しますか？", Mituke_Title, false, Answer::No) !=
+    if (f_.Proj().Dialog->question("入力値を面積算定リストに転送しますか？", Mituke_Title, false, Answer::Yes) !=
         Answer::Yes)
         return;
     const std::array<std::string, 7> cells = Shape_Row_Cells(Input(), H1(), H2());

@@ -4,11 +4,14 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QApplication>
+#include <cmath>
 
 #include "calc/kabe_ryou.h"
 #include "checks/ui/print_menu.h"
 #include "checks/ui/print_pv.h"
 #include "checks/ui/s_disp.h"
+#include "checks/preview.h"
 #include "model/init_data.h"
 #include "model/overview.h"
 #include "platform/window_geometry.h"
@@ -250,4 +253,94 @@ TEST(S_Disp_Window, ChecksInRedFollowEditsAndScrollToTheBottom) {
     scroll->setValue(scroll->maximum());
     const int page_bottom = w.bord()->y() + w.bord()->height();
     EXPECT_NEAR(page_bottom, status->y(), 2);
+}
+
+// On a 1080-pixel screen the preview's whole window, frame and all, takes
+// the sheet's share: 0.98 of the height for a portrait sheet, 0.87 for a
+// landscape one.
+TEST(Print_PV_Window, ItsFrameFitsTheSheetsShareOfTheScreen) {
+    const QRect screen = Screen_Areas().front();
+    ASSERT_EQ(screen.height(), 1080);
+    for (const bool portrait : {true, false}) {
+        SCOPED_TRACE(portrait);
+        auto p = Make_Project();
+        p->Print.Paper(Group_Jikugumi) = portrait ? Paper_A4_Portrait : Paper_A4_Landscape;
+        Memory_Settings s;
+        Print_PV pv(*p, s);
+        pv.Set_Sheet(Start_Preview(*p, 1), screen.height());
+        QRect frame;
+        QSize client;
+        QTimer::singleShot(0, &pv, [&] {
+            frame = pv.frameGeometry();
+            client = pv.size();
+            pv.close();
+        });
+        pv.Show_Modal();
+        const Window_Size share = Preview_Window_Size(screen.height(), portrait);
+        EXPECT_EQ(frame.size(), QSize(static_cast<int>(std::lround(share.width)), static_cast<int>(std::lround(share.height))));
+        EXPECT_TRUE(screen.contains(frame));
+        EXPECT_LT(client.height(), frame.height());
+        EXPECT_EQ(pv.image().size(), client);  // the sheet is drawn to the client area
+    }
+}
+
+// The scroll bar stands at the right edge, and the close box stores the
+// geometry and unloads the window; the next showing loads it at that place.
+TEST(S_Disp_Window, ScrollBarAtTheRightEdgeAndTheCloseBoxStoresAndUnloads) {
+    auto p = Make_Project();
+    Memory_Settings s;
+    Window_Slot<S_Disp> slot([&] {
+        auto w = std::make_unique<S_Disp>(*p, s);
+        w->closed_by_user = [&] { slot.closed_by_itself(); };
+        return w;
+    });
+    S_Disp& w = slot.get();
+    w.show();
+    w.move(20, 40);
+    w.resize(300, 420);
+    auto* scroll = w.findChild<QScrollBar*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->geometry().right(), w.width() - 1);
+    EXPECT_GT(scroll->width(), 8);
+
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(slot.loaded(), nullptr);
+    EXPECT_EQ(Stored(s, "Sdisp_Left"), "300");
+    EXPECT_EQ(Stored(s, "Sdisp_Top"), "600");
+    EXPECT_EQ(Stored(s, "Sdisp_Width"), "4500");
+    EXPECT_EQ(Stored(s, "Sdisp_Height"), "6300");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(slot.get().pos(), QPoint(20, 40));
+    EXPECT_EQ(slot.get().size(), QSize(300, 420));
+}
+
+// A stored size that cannot size a window counts as none: the window opens
+// at its default size, not at one pixel.
+TEST(S_Disp_Window, UnusableStoredSizesGiveTheDefaultSize) {
+    const QSize screen = Screen_Twips();
+    const QSize default_size(To_Pixels(screen.height() * 0.7 * 0.707), To_Pixels(screen.height() * 0.7));
+    const QSize from_height(To_Pixels(6000 * 0.707), 400);
+    struct Case {
+        const char* key;
+        const char* value;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"Sdisp_Height", "1e30", default_size}, {"Sdisp_Height", "-1e30", default_size},
+        {"Sdisp_Height", "1e999", default_size}, {"Sdisp_Width", "1e30", from_height},
+        {"Sdisp_Width", "-4500", from_height},   {"Sdisp_Width", "7", from_height},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        auto p = Make_Project();
+        Memory_Settings s;
+        if (std::string(c.key) == "Sdisp_Width") s.set(Settings_App, Settings_Section, "Sdisp_Height", "6000");
+        s.set(Settings_App, Settings_Section, c.key, c.value);
+        s.set(Settings_App, Settings_Section, "bord_Width", c.value);
+        s.set(Settings_App, Settings_Section, "bord_Height", c.value);
+        S_Disp w(*p, s);
+        EXPECT_EQ(w.size(), c.size);
+        // The page takes the window's inner width before any resize.
+        EXPECT_EQ(w.bord()->width(), c.size.width());
+    }
 }

@@ -120,6 +120,21 @@ TEST_F(Dialog, ChoicesReachThePrintOptions) {
     EXPECT_EQ(opened, 3);
 }
 
+// The list and the port name one printer: a current printer the list does
+// not hold (its queue went away after the start) gives way to the one shown,
+// and a choice the port refuses (its queue went away since the list was
+// made) leaves the port's printer shown.
+TEST_F(Dialog, TheListAndThePortHoldOnePrinter) {
+    printer.current = "Gone";
+    Print_Menu m(*p, s, printer);
+    EXPECT_EQ(m.Combo3()->currentText(), QStringLiteral("Office"));
+    EXPECT_EQ(printer.current, "Office");
+    printer.names = {"Office"};
+    m.Combo3()->setCurrentText("PDF");
+    EXPECT_EQ(printer.current, "Office");
+    EXPECT_EQ(m.Combo3()->currentText(), QStringLiteral("Office"));
+}
+
 TEST_F(Dialog, StartRunsThePrintAndHides) {
     Report_Pages pages;
     pages.Title = Title_Page;
@@ -194,6 +209,48 @@ TEST_F(Dialog, PreviewOpensAtItsSheetsSizeAndAClickPages) {
     // A portrait sheet: 0.98 of the screen's height.
     pv.Set_Sheet(Start_Preview(*p, 2), 1000);
     EXPECT_EQ(pv.size(), QSize(693, 980));
+}
+
+namespace {
+
+// A zone page of two sheets: sheet n a strip n x 30 mm wide.
+void Two_Sheet_Page(const Project&, Surface& s, const Page_Profile& pp) {
+    Begin_Report_Page(s, pp);
+    s.fill_box(0, 0, 30, 20, RGB(0, 0, 255));
+    s.new_page();
+    Begin_Report_Page(s, pp);
+    s.fill_box(0, 0, 60, 20, RGB(0, 0, 255));
+}
+
+}  // namespace
+
+TEST_F(Dialog, ThePreviewPagesThroughAReportOfSeveralSheets) {
+    Report_Pages pages;
+    pages.Title = Strip_Page;
+    pages.Kabe = Two_Sheet_Page;
+    p->Print.HaitiOpt = 1;
+    Print_PV pv(*p, s);
+    pv.pages = &pages;
+    pv.Set_Sheet(Start_Preview(*p, 2), 1000);
+    pv.show();
+    auto blue_at_mm = [&](float mm) {
+        const QImage& img = pv.image();
+        return img.pixelColor(static_cast<int>(mm / 210.0f * img.width()), 40) == QColor(0, 0, 255);
+    };
+    auto at = [&] { return std::to_string(p->Win.PV_Kind) + "/" + std::to_string(p->Win.PV_Page); };
+    Click(pv, Qt::RightButton);
+    EXPECT_EQ(at(), "3/1");
+    EXPECT_TRUE(blue_at_mm(25));
+    EXPECT_FALSE(blue_at_mm(45));
+    Click(pv, Qt::RightButton);
+    EXPECT_EQ(at(), "3/2");
+    EXPECT_TRUE(blue_at_mm(45));
+    Click(pv, Qt::RightButton);
+    EXPECT_EQ(at(), "6/1");
+    EXPECT_FALSE(blue_at_mm(25));
+    Click(pv, Qt::LeftButton);
+    EXPECT_EQ(at(), "3/2");
+    EXPECT_TRUE(blue_at_mm(45));
 }
 
 TEST_F(Dialog, ClosingThePreviewStoresItsPlaceAndLetsItGo) {

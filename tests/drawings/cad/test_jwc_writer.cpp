@@ -235,6 +235,10 @@ TEST(Jwc_Writer, TargetNameOverwriteAndFailures) {
     hooks.answers = {Answer::Yes};
     EXPECT_EQ(Cad_Out(*p, *b, 100), Cad_Out_Result::Written);
     EXPECT_EQ(test::Temp_Dir::read(dir.file("old.JWC")), Jwc_Bytes(*b, 100));
+    // Enter keeps the old file: いいえ is the button it presses.
+    test::Temp_Dir::write(dir.file("old.JWC"), "old");
+    EXPECT_EQ(Cad_Out(*p, *b, 100), Cad_Out_Result::Refused);
+    EXPECT_EQ(test::Temp_Dir::read(dir.file("old.JWC")), "old");
 
     hooks.chosen = dir.file("no-such-folder/plan.jwc");
     EXPECT_EQ(Cad_Out(*p, *b, 100), Cad_Out_Result::Failed);

@@ -8,13 +8,18 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "bench/largest_model.h"
 #include "calc/calc_fixture.h"
 #include "calc/kanamono.h"
 #include "checks/report_pages.h"
 #include "draw/report_text.h"
 #include "eccentricity/centres.h"
 #include "eccentricity/hensin_table.h"
+#include "checks/print_run.h"
 #include "platform/painter_surface.h"
+#include "platform/qt_printer.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -133,4 +138,44 @@ TEST(EccentricityPdf, EveryPageKindLandsWhereItsLayoutSays) {
     // The preview's copy of the eccentricity page.
     const QString pv = Print_Pdf(dir + "/hensin_preview.pdf", pages.Hensin, *p, Preview_Profile());
     EXPECT_NEAR(Find(pv, QStringLiteral("判")).x, judge.x, 0.5);
+}
+
+// The limit building's floor-data and eccentricity pages through the print
+// run to the PDF printer, whose printable area starts 5 mm in and ends 5 mm
+// above the bottom of the A4 sheet: three sheets of floor data and two of
+// eccentricity, every word inside the printable area, each continued sheet
+// under its heading, the eccentricity table on the last.
+TEST(EccentricityPdf, LimitBuildingRunsOnOverSheetsInsideThePrintableArea) {
+    test::Temp_Dir dir;
+    const std::string pdf = dir.file("limit.pdf");
+    test::Scripted_Ui ui;
+    auto p = bench::Make_Started_Largest_Model();
+    p->Dialog = &ui;
+    for (int i = 0; i <= 6; ++i) p->Print.Check1(i) = false;
+    p->Print.Check1(Box_Haiti) = true;
+    p->Print.HaitiOpt = 0;
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    ui.paths.push_back(pdf);
+    ASSERT_EQ(Print_Run(*p, printer), Print_Outcome::Printed);
+    const QString bbox = Run_Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf),
+                                                              QStringLiteral("-")});
+    ASSERT_FALSE(bbox.isEmpty()) << "pdftotext is needed (poppler-utils)";
+    const QStringList pages = bbox.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
+    ASSERT_EQ(pages.size(), 5);
+    const QRegularExpression word(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const char* headings[] = {"床関連", "床関連", "床関連", "重心計算", "剛心計算"};
+    for (int n = 0; n < pages.size(); ++n) {
+        double top = 1e9, bottom = 0;
+        for (auto it = word.globalMatch(pages[n]); it.hasNext();) {
+            const auto m = it.next();
+            const double y0 = m.captured(1).toDouble() * 25.4 / 72, y1 = m.captured(2).toDouble() * 25.4 / 72;
+            top = std::min(top, y0);
+            bottom = std::max(bottom, y1);
+        }
+        EXPECT_GE(top, 5) << "sheet " << n + 1;
+        EXPECT_LE(bottom, 292) << "sheet " << n + 1;
+        EXPECT_TRUE(pages[n].contains(QString::fromUtf8(headings[n]))) << "sheet " << n + 1;
+        EXPECT_EQ(pages[n].contains(QStringLiteral("偏心率の検討")), n == 4) << "sheet " << n + 1;
+    }
 }

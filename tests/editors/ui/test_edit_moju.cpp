@@ -15,6 +15,7 @@
 #include "editors/plan_fixture.h"
 #include "editors/ui/edit_moju.h"
 #include "editors/ui/edit_screen.h"
+#include "platform/window_geometry.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -182,4 +183,18 @@ TEST(EditMoju, LeftClickInModeNinePlacesALineOnThePlan) {
     EXPECT_EQ(p.Grid_X(3) - p.Grid_X(2), 300.0f);
     EXPECT_EQ(p.Grid_X(4) - p.Grid_X(3), 610.0f);
     EXPECT_EQ(p.Hashira(0, 5, 0), 1);  // the corner column of old line 4
+}
+
+// With no stored place the palette opens at the corner with its whole window
+// on the screen: it is placed at the size it shows with, so no window manager
+// puts its caption above the screen when it grows to its contents.
+TEST(EditMoju, OpensWithTheWholeWindowOnTheScreen) {
+    Palette_Window t;
+    Edit_Moju& w = t.w;
+    const QSize placed = w.size();
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    w.show();
+    EXPECT_EQ(w.size(), placed);
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(Screen_Areas().front().contains(w.frameGeometry()));
 }

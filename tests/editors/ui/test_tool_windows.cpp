@@ -148,3 +148,20 @@ TEST(Tool_Windows, StoredPlacesAndSizesBeyondTheScreensAreHeldToThem) {
         EXPECT_LE(w->height(), screen.height());
     }
 }
+
+TEST(Tool_Windows, UnusableStoredSizesGiveTheDefaultSize) {
+    for (const Kind& k : Kinds()) {
+        if (!k.keeps_size) continue;
+        SCOPED_TRACE(k.caption);
+        auto p = Make_Project();
+        Memory_Settings none;
+        const QSize default_size = k.make(*p, none)->size();
+        for (const char* value : {"1e30", "-1e30", "1e999", "3"}) {
+            SCOPED_TRACE(value);
+            Memory_Settings s;
+            s.set(Settings_App, Settings_Section, Key(k, "Width"), value);
+            s.set(Settings_App, Settings_Section, Key(k, "Height"), value);
+            EXPECT_EQ(k.make(*p, s)->size(), default_size);
+        }
+    }
+}

@@ -137,6 +137,20 @@ TEST_F(Options, BraceCheckButtonRecalculatesAndRepaintsAnOpenPageBeforeShowingIt
     EXPECT_TRUE(Shown(windows().s_disp));
 }
 
+TEST_F(Options, TheBraceCheckWindowsCloseBoxUnloadsItAndTheButtonLoadsItAgain) {
+    Launch_Program();
+    opt().Command6()->click();
+    ASSERT_TRUE(Shown(windows().s_disp));
+    windows().s_disp.loaded()->move(30, 45);
+    EXPECT_TRUE(windows().s_disp.loaded()->close());
+    EXPECT_EQ(windows().s_disp.loaded(), nullptr);
+    EXPECT_EQ(settings.get(Settings_App, Settings_Section, "Sdisp_Left", ""), "450");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    opt().Command6()->click();
+    EXPECT_TRUE(Shown(windows().s_disp));
+    EXPECT_EQ(windows().s_disp.loaded()->pos(), QPoint(30, 45));
+}
+
 TEST_F(Options, EditorButtonsShowTheirEditors) {
     Launch_Program();
     windows().edit_screen.hide();

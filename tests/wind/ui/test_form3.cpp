@@ -206,3 +206,46 @@ TEST_F(Wind_Window, ReopensOnXWhateverWasShownAtClosing) {
         again.grab().save(QString::fromUtf8(keep));
     }
 }
+
+// Esc takes back what was typed into the cell; the list closes only with its
+// close box.
+TEST_F(Wind_Window, EscTakesBackTheTypingAndLeavesTheListOpen) {
+    Form3 f(*p, settings);
+    f.show();
+    f.Set_Current(1, 2);
+    for (const char* t : {"4", "2"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(t));
+        QApplication::sendEvent(f.Text1(), &press);
+    }
+    EXPECT_EQ(Row(f, 1)[1], QStringLiteral("42"));
+    Key(f.Text1(), Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Text1()->text(), QStringLiteral("9.1"));
+    EXPECT_EQ(Row(f, 1), Cells({"1", "9.1", "2.7", "9.1", "0", "0", "0.65", "24.57"}));
+    // Nothing typed: Esc changes nothing, on the box or on the window.
+    Key(f.Text1(), Qt::Key_Escape);
+    Key(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Row(f, 1)[1], QStringLiteral("9.1"));
+    // What Enter moved on from stays.
+    f.Text1()->setText(QStringLiteral("8"));
+    Key(f.Text1(), Qt::Key_Return);
+    Key(f.Text1(), Qt::Key_Escape);
+    EXPECT_EQ(Row(f, 1)[1], QStringLiteral("8"));
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+}
+
+// Enter deletes a row (its own command) but keeps row 50 when an insert would
+// lose it.
+TEST_F(Wind_Window, EnterDeletesTheRowButKeepsRowFifty) {
+    Form3 f(*p, settings);
+    f.Set_Current(1, 1);
+    f.Command2_Click();
+    EXPECT_EQ(hooks.question_defaults, std::vector<Answer>{Answer::Yes});
+    EXPECT_EQ(Row(f, 1)[1], QStringLiteral("4"));
+    hooks.question_defaults.clear();
+    for (int r = 1; r <= 50; ++r) f.List().cell(r, 2) = "1";
+    f.Command1_Click();
+    EXPECT_EQ(hooks.question_defaults, std::vector<Answer>{Answer::No});
+}

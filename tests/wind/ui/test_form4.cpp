@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cstdlib>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -127,4 +129,45 @@ TEST_F(Shape_Dialog, DirectionSwitchLoadsTheSameRowOfTheOtherDirection) {
         d.show();
         d.grab().save(QString::fromUtf8(keep));
     }
+}
+
+// The boxes show the start of a long number, and the lists their longest
+// entries whole.
+TEST_F(Shape_Dialog, LongNumbersShowTheirStartAndListEntriesShowWhole) {
+    p->Mituke_Row(0, 1) = "1,3.123456,1,3,0,0,0.9000001";
+    Form3 f(*p, settings);
+    f.Text2()->setText(QStringLiteral("1"));
+    f.Set_Current(1, 1);
+    Form4 d(f);
+    d.show();
+    EXPECT_EQ(d.T_dy()->text(), QStringLiteral("0.9000001"));
+    for (QLineEdit* box : {d.T_dy(), d.T_W1()}) {
+        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 8);  // longer than the box
+    }
+    for (QComboBox* list : {d.Combo1(), d.Combo2()}) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(list);
+        opt.editable = false;
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width()) << list->itemText(i).toStdString();
+    }
+    // Stepping to a row and choosing a base show the start again.
+    d.T_dy()->end(false);
+    d.Combo2()->setCurrentIndex(0);
+    EXPECT_EQ(d.T_dy()->cursorPosition(), 0);
+}
+
+// Enter transfers, but neither clears the input nor drops unsaved input.
+TEST_F(Shape_Dialog, EnterTransfersButKeepsTheInput) {
+    Form3 f(*p, settings);
+    f.Set_Current(1, 1);
+    Form4 d(f);
+    d.Command2_Click();
+    d.Command1_Click();
+    d.T_dx()->setText(QStringLiteral("7"));
+    d.HScroll1_Change(2);
+    EXPECT_EQ(hooks.question_defaults, (std::vector<Answer>{Answer::Yes, Answer::No, Answer::No}));
+    EXPECT_EQ(f.Row(), 1);
 }

@@ -1,0 +1,230 @@
+// The whole report at the table limits and on the sample house: no report
+// draws below the printable bottom of its sheets, and the preview shows
+// every sheet of every report kind as it is printed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "checks/preview.h"
+#include "checks/print_run.h"
+#include "draw/report_text.h"
+#include "support/limit_building.h"
+#include "support/recording_printer.h"
+#include "support/recording_surface.h"
+
+using namespace tarvelo;
+using test::Call;
+using test::Recording_Surface;
+
+namespace {
+
+struct Building {
+    const char* name;
+    std::unique_ptr<Project> (*make)();
+    // The drawing sheets on A3 at 1/300 a storey a sheet, as such a
+    // building is printed; otherwise the dialog's defaults (A4, 1/100).
+    bool large;
+};
+const Building Buildings[] = {{"limit building", test::Limit_Building, true},
+                              {"sample house", test::Calculated_Sample_House, false}};
+
+std::unique_ptr<Project> Ready(const Building& b, int haiti_opt) {
+    auto p = b.make();
+    p->Print.HaitiOpt = static_cast<std::int16_t>(haiti_opt);
+    for (int i = Box_Title; i <= Box_Chokka; ++i) p->Print.Check1(i) = true;
+    if (b.large) {
+        for (int g = Group_Fusezu; g <= Group_Chokka; ++g) p->Print.Paper(g) = Paper_A3_Landscape;
+        p->Print.Combo1 = p->Print.Combo2 = p->Print.Combo4 = p->Print.Combo5 = "300";
+        p->Print.Check2 = true;
+    }
+    return p;
+}
+
+// The name of a report slot, for the messages.
+const char* Slot_Name(Page_Fn f) {
+    const Report_Pages& pages = Program_Report_Pages();
+    if (f == pages.Title) return "Title (kind 2)";
+    if (f == pages.Kabe) return "Kabe (kind 3)";
+    if (f == pages.Jyuusin) return "Jyuusin (kind 4)";
+    if (f == pages.Hensin) return "Hensin (kind 5)";
+    if (f == pages.Kanamono) return "Kanamono (kind 6)";
+    if (f == pages.Fusezu) return "Fusezu (kind 0)";
+    if (f == pages.Jikugumizu) return "Jikugumizu (kind 1)";
+    if (f == pages.Mitukemenseki) return "Mitukemenseki (kind 7)";
+    if (f == pages.Chokkaritu) return "Chokkaritu (kind 8)";
+    return "?";
+}
+
+// The lowest point a call reaches: a text's cell bottom, a circle's foot.
+float Lowest(const Call& c) {
+    if (c.kind == "text") return c.y1 + c.font_size * 25.4f / 72.0f;
+    if (c.kind == "circle") return c.y1 + c.r * std::fabs(c.aspect);
+    float y = std::max(c.y1, c.y2);
+    for (const Point_F& q : c.pts) y = std::max(y, q.y);
+    return y;
+}
+
+}  // namespace
+
+// Every report of the run drawn as the run draws it, on the printable area
+// of its paper (the sheet inside margins of 5 mm): no text or line below the
+// bottom.
+TEST(Report_Sheets, NothingBelowThePrintableBottom) {
+    const Report_Pages& pages = Program_Report_Pages();
+    for (const Building& b : Buildings) {
+        for (int mode : {0, 1}) {
+            auto p = Ready(b, mode);
+            for (const Planned_Report& r : Plan_Print_Run(p->Print, pages)) {
+                const std::string what = std::string(b.name) + ", mode " + std::to_string(mode) + ", " + Slot_Name(r.draw);
+                // The paper of the report's group; the check reports are A4 portrait.
+                int paper = Paper_A4_Portrait;
+                if (r.draw == pages.Fusezu) paper = Group_Paper(p->Print, Group_Fusezu);
+                if (r.draw == pages.Jikugumizu) paper = Group_Paper(p->Print, Group_Jikugumi);
+                if (r.draw == pages.Mitukemenseki) paper = Group_Paper(p->Print, Group_Mituke);
+                if (r.draw == pages.Chokkaritu) paper = Group_Paper(p->Print, Group_Chokka);
+                const Sheet_Size sheet = Paper_Size(paper);
+                const float bottom = sheet.height - 10;
+                Recording_Surface s((sheet.width - 10) * 10, bottom * 10, 10);
+                s.set_scale_mm();
+                r.draw(*p, s, Printer_Profile());
+                int below = 0, sheet_no = 1;
+                std::string first;
+                for (const Call& c : s.calls) {
+                    if (c.kind == "new_page") ++sheet_no;
+                    if (Lowest(c) <= bottom + 1e-3f) continue;
+                    if (below++ == 0)
+                        first = "sheet " + std::to_string(sheet_no) + ": " + c.kind + " '" + c.text + "' reaching " +
+                                std::to_string(Lowest(c));
+                }
+                EXPECT_EQ(below, 0) << what << ": " << below << " calls below " << bottom << ", first on " << first;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The slot each preview kind shows.
+template <class Pages>
+auto& Slot(Pages& pages, int kind) {
+    switch (kind) {
+    case 0: return pages.Fusezu;
+    case 1: return pages.Jikugumizu;
+    case 2: return pages.Title;
+    case 3: return pages.Kabe;
+    case 4: return pages.Jyuusin;
+    case 5: return pages.Hensin;
+    case 6: return pages.Kanamono;
+    case 7: return pages.Mitukemenseki;
+    default: return pages.Chokkaritu;
+    }
+}
+
+// What a sheet says: its texts in order, each with its left edge (the same
+// on paper and in the preview for the tables' full-width texts), but the
+// opening blank that a page starts with.
+std::vector<std::string> Says(const Recording_Surface& s) {
+    std::vector<std::string> r;
+    for (const Call& c : s.calls)
+        if (c.kind == "text" && !(c.text == " " && c.x1 == 0 && c.y1 == 0))
+            r.push_back(c.text + "@" + std::to_string(std::lround(c.x1 * 100)));
+    return r;
+}
+
+// Where two sheets first differ, or empty.
+std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(end)", y = i < b.size() ? b[i] : "(end)";
+        if (x != y) return "text " + std::to_string(i) + ": " + x + " against " + y;
+    }
+    return {};
+}
+
+// The sheets of report `kind` as the print run prints it alone.
+std::vector<Recording_Surface> Printed(Project& p, int kind) {
+    Report_Pages one;
+    Slot(one, kind) = Slot(Program_Report_Pages(), kind);
+    test::Recording_Printer printer;
+    if (Print_Run(p, printer, one) != Print_Outcome::Printed) return {};
+    return test::Split_Sheets(printer.documents.back().calls);
+}
+
+// Preview sheet n of report `kind`, in a window of the preview's sheet.
+Recording_Surface Previewed(Project& p, int kind, int n) {
+    p.Win.PV_Kind = static_cast<Integer>(kind);
+    p.Win.PV_Page = static_cast<Integer>(n);
+    const Sheet_Size sheet = kind >= 2 && kind <= 6 ? Sheet_Size{} : Preview_Button(p.Print, kind == 0   ? 0
+                                                                                          : kind == 1 ? 1
+                                                                                          : kind == 7 ? 3
+                                                                                                      : 4)
+                                                                           .sheet;
+    Recording_Surface window(sheet.width * 4, sheet.height * 4, 3.78);
+    window.set_scale(0, 0, sheet.width, sheet.height);
+    Draw_Preview(p, window, Program_Report_Pages(), {210, 297});
+    return window;
+}
+
+}  // namespace
+
+// Preview sheet n of every report kind says what printed sheet n says, in
+// the same places across, for every n; and the preview counts the sheets the
+// print run prints. (The recording printer's sheets, 210 x 297 mm, are the
+// printable area the preview is given.)
+TEST(Report_Sheets, PreviewSheetNIsPrintedSheetN) {
+    for (const Building& b : Buildings) {
+        for (int mode : {0, 1}) {
+            auto p = Ready(b, mode);
+            for (int kind = 0; kind <= 8; ++kind) {
+                const auto printed = Printed(*p, kind);
+                if (printed.empty()) continue;  // not printed in this arrangement mode
+                const std::string what =
+                    std::string(b.name) + ", mode " + std::to_string(mode) + ", kind " + std::to_string(kind);
+                EXPECT_EQ(Report_Sheets(*p, Program_Report_Pages(), kind, {210, 297}),
+                          static_cast<int>(printed.size()))
+                    << what;
+                for (std::size_t n = 1; n <= printed.size(); ++n) {
+                    const Recording_Surface shown = Previewed(*p, kind, static_cast<int>(n));
+                    ASSERT_FALSE(shown.calls.empty()) << what;
+                    EXPECT_EQ(shown.calls.front().kind, "clear") << what;
+                    EXPECT_EQ(shown.of("new_page").size(), 0u) << what;
+                    EXPECT_EQ(First_Difference(Says(shown), Says(printed[n - 1])), "") << what << ", sheet " << n;
+                }
+            }
+        }
+    }
+}
+
+// Right clicks from the cover through the check chain show every printed
+// sheet of the cover and of the arrangement report, in the order printed,
+// and then the joint hardware; left clicks walk back the same way.
+TEST(Report_Sheets, PagingStepsThroughEverySheetOfTheChain) {
+    auto text = [](PV_Position at) { return std::to_string(at.kind) + "/" + std::to_string(at.page); };
+    for (const Building& b : Buildings) {
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE(std::string(b.name) + ", mode " + std::to_string(mode));
+            auto p = Ready(b, mode);
+            const bool eccentric = mode == 0;
+            const Sheet_Count count = [&](int kind) {
+                return Report_Sheets(*p, Program_Report_Pages(), kind, {210, 297});
+            };
+            std::vector<std::string> printed;
+            for (int kind : eccentric ? std::vector<int>{2, 4, 5} : std::vector<int>{2, 3})
+                for (std::size_t n = 1; n <= Printed(*p, kind).size(); ++n)
+                    printed.push_back(text({static_cast<std::int16_t>(kind), static_cast<std::int16_t>(n)}));
+            printed.push_back("6/1");
+            std::vector<std::string> forth{text({2, 1})}, back{"6/1"};
+            for (PV_Position at{2, 1}; at.kind != 6 && forth.size() < 100;) {
+                at = PV_Paging(at, Mouse_Button::Right, false, eccentric, count);
+                forth.push_back(text(at));
+            }
+            for (PV_Position at{6, 1}; !(at == PV_Position{2, 1}) && back.size() < 100;) {
+                at = PV_Paging(at, Mouse_Button::Left, false, eccentric, count);
+                back.insert(back.begin(), text(at));
+            }
+            EXPECT_EQ(forth, printed);
+            EXPECT_EQ(back, printed);
+        }
+    }
+}
