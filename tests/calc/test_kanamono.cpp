@@ -396,3 +396,46 @@ TEST(Kanamono, OverflowingNValuesEndTheRun) {
                     }
     }
 }
+
+// Whether a 1F column lies outside the 2F zone is kept from run to run: after
+// each change of the zone or of the grid lines the run answers exactly as a
+// first run on the changed model does. The zone has a slanted edge from
+// (3, 0) to (5, 2) through the grid point (4, 1), which a wider module moves
+// off the edge and outside.
+TEST(Kanamono, OutsideTestFollowsTheUpperZoneAndTheGrid) {
+    auto make = [] {
+        auto p = Make_Calc_Project(6, 3, 2);
+        Set_Outline(*p, 0, {{0, 0}, {0, 3}, {6, 3}, {6, 0}});
+        Set_Outline(*p, 1, {{0, 0}, {0, 3}, {5, 3}, {5, 2}, {3, 0}});
+        for (int x = 0; x <= 6; ++x)
+            for (int y = 0; y <= 3; ++y) p->Hashira(0, x, y) = Hashira_Kuda;
+        return p;
+    };
+    struct Edit {
+        const char* name;
+        void (*apply)(Project&);
+        Integer at_4_1;  // the answer at (4, 1) afterwards
+    } edits[] = {
+        {"the model as it was", [](Project&) {}, 0},
+        {"a module wider", [](Project& p) { p.Moju_X(4) = 1820.0f, Calc_Grid_Lines(p); }, 1},
+        {"the module back", [](Project& p) { p.Moju_X(4) = 910.0f, Calc_Grid_Lines(p); }, 0},
+        {"a vertex moved", [](Project& p) { p.Gaiku_Y(1, 4) = 1; }, 1},
+        {"a vertex more", [](Project& p) { Set_Outline(p, 1, {{0, 0}, {0, 3}, {5, 3}, {5, 2}, {4, 1}, {3, 0}}); }, 0},
+        {"the zone narrower", [](Project& p) { Set_Outline(p, 1, {{0, 0}, {0, 3}, {2, 3}, {2, 0}}); }, 1},
+        {"no 2F zone", [](Project& p) { p.Gaiku_N(1) = 0; }, 0},
+        {"the zone again", [](Project& p) { p.Gaiku_N(1) = 4; }, 1},
+    };
+    auto kept = make();
+    auto fresh = make();
+    for (const Edit& e : edits) {
+        e.apply(*kept);
+        e.apply(*fresh);
+        Calc_Kanamono(*kept);
+        fresh->Kanamono = Kanamono_Result{};
+        Calc_Kanamono(*fresh);
+        EXPECT_EQ(kept->Kanamono.Gaiku_Out_Flag(4, 1), e.at_4_1) << e.name;
+        EXPECT_EQ(kept->Kanamono.Gaiku_Out_Flag, fresh->Kanamono.Gaiku_Out_Flag) << e.name;
+        EXPECT_EQ(kept->Kanamono.N_L, fresh->Kanamono.N_L) << e.name;
+        EXPECT_EQ(kept->Kanamono.Kanamono, fresh->Kanamono.Kanamono) << e.name;
+    }
+}
