@@ -19,7 +19,7 @@ int Paper_Mode(const Project& p) {
 
 }  // namespace
 
-Elevation_Page_Layout Elevation_Layout(int paper_mode, bool two_storeys) {
+Elevation_Page_Layout Elevation_Sheet_Layout(int paper_mode, bool two_storeys) {
     Elevation_Page_Layout l;
     l.pitch = two_storeys ? 85.0f : 55.0f;
     switch (paper_mode) {
@@ -44,7 +44,7 @@ Elevation_Page_Layout Elevation_Layout(int paper_mode, bool two_storeys) {
 
 Elevation_Plan Plan_Elevation_Pages(const Project& p) {
     Elevation_Plan plan;
-    const Elevation_Page_Layout l = Elevation_Layout(Paper_Mode(p), p.Floor_Count != 1);
+    const Elevation_Page_Layout l = Elevation_Sheet_Layout(Paper_Mode(p), p.Floor_Count != 1);
     int page = 1, row = 0, column = 0;
     bool fresh = false;
     auto place = [&](int txy, int tn) {
@@ -78,7 +78,7 @@ void Draw_Jikugumizu(const Project& p, Surface& s, const Page_Profile& pp) {
     Begin_Report_Page(s, pp);
     const Elevation_Plan plan = Plan_Elevation_Pages(p);
     if (pp.Only_Sheet > plan.pages) return;
-    const Elevation_Page_Layout l = Elevation_Layout(Paper_Mode(p), p.Floor_Count != 1);
+    const Elevation_Page_Layout l = Elevation_Sheet_Layout(Paper_Mode(p), p.Floor_Count != 1);
     Elevation_Model m = Prepare_Elevation_Model(p, p.Print.Col_Chk_J);
     const int top = p.Floor_Count == 2 ? 1 : 0;
     auto page_number = [&](int page) {

@@ -25,7 +25,7 @@ struct Elevation_Page_Layout {
     float pitch = 55;
     float number_x = 190, number_y = 277;
 };
-Elevation_Page_Layout Elevation_Layout(int paper_mode, bool two_storeys);
+Elevation_Page_Layout Elevation_Sheet_Layout(int paper_mode, bool two_storeys);
 
 // One elevation on its page: the line and the base point of its top storey.
 struct Elevation_Slot {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -171,30 +172,50 @@ Recording_Surface Previewed(Project& p, int kind, int n) {
 // Preview sheet n of every report kind says what printed sheet n says, in
 // the same places across, for every n; and the preview counts the sheets the
 // print run prints. (The recording printer's sheets, 210 x 297 mm, are the
-// printable area the preview is given.)
-TEST(Report_Sheets, PreviewSheetNIsPrintedSheetN) {
-    for (const Building& b : Buildings) {
-        for (int mode : {0, 1}) {
-            auto p = Ready(b, mode);
-            for (int kind = 0; kind <= 8; ++kind) {
-                const auto printed = Printed(*p, kind);
-                if (printed.empty()) continue;  // not printed in this arrangement mode
-                const std::string what =
-                    std::string(b.name) + ", mode " + std::to_string(mode) + ", kind " + std::to_string(kind);
-                EXPECT_EQ(Report_Sheets(*p, Program_Report_Pages(), kind, {210, 297}),
-                          static_cast<int>(printed.size()))
-                    << what;
-                for (std::size_t n = 1; n <= printed.size(); ++n) {
-                    const Recording_Surface shown = Previewed(*p, kind, static_cast<int>(n));
-                    ASSERT_FALSE(shown.calls.empty()) << what;
-                    EXPECT_EQ(shown.calls.front().kind, "clear") << what;
-                    EXPECT_EQ(shown.of("new_page").size(), 0u) << what;
-                    EXPECT_EQ(First_Difference(Says(shown), Says(printed[n - 1])), "") << what << ", sheet " << n;
-                }
-            }
-        }
+// printable area the preview is given.) One case a building, arrangement
+// mode and report kind, so that the long ones run side by side.
+namespace {
+
+struct Sheet_Case {
+    int building, mode, kind;
+};
+
+class Every_Sheet : public ::testing::TestWithParam<Sheet_Case> {};
+
+}  // namespace
+
+TEST_P(Every_Sheet, PreviewSheetNIsPrintedSheetN) {
+    const auto [building, mode, kind] = GetParam();
+    const Building& b = Buildings[building];
+    auto p = Ready(b, mode);
+    const auto printed = Printed(*p, kind);
+    if (printed.empty()) return;  // not printed in this arrangement mode
+    const std::string what =
+        std::string(b.name) + ", mode " + std::to_string(mode) + ", kind " + std::to_string(kind);
+    EXPECT_EQ(Report_Sheets(*p, Program_Report_Pages(), kind, {210, 297}), static_cast<int>(printed.size()))
+        << what;
+    for (std::size_t n = 1; n <= printed.size(); ++n) {
+        const Recording_Surface shown = Previewed(*p, kind, static_cast<int>(n));
+        ASSERT_FALSE(shown.calls.empty()) << what;
+        EXPECT_EQ(shown.calls.front().kind, "clear") << what;
+        EXPECT_EQ(shown.of("new_page").size(), 0u) << what;
+        EXPECT_EQ(First_Difference(Says(shown), Says(printed[n - 1])), "") << what << ", sheet " << n;
     }
 }
+
+namespace {
+
+std::vector<Sheet_Case> Sheet_Cases() {
+    std::vector<Sheet_Case> cases;
+    for (int building = 0; building < static_cast<int>(std::size(Buildings)); ++building)
+        for (int mode : {0, 1})
+            for (int kind = 0; kind <= 8; ++kind) cases.push_back({building, mode, kind});
+    return cases;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Report_Sheets, Every_Sheet, ::testing::ValuesIn(Sheet_Cases()));
 
 // Right clicks from the cover through the check chain show every printed
 // sheet of the cover and of the arrangement report, in the order printed,
