@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/digest.h"
 #include "base/text.h"
 
 namespace tarvelo {
@@ -68,6 +69,8 @@ float Surface::text_width(const std::string& utf8) const {
 }
 
 void Surface::flush_page() {
+    // What is drawn in XOR depends on what lies below it: such a layer is not kept.
+    if (layering_ && pen_mode == Pen_Mode::Xor) layer_spoiled_ = true;
     if (page_pending_) {
         page_pending_ = false;
         do_new_page();
@@ -117,6 +120,8 @@ void Surface::polygon(const std::vector<Point_F>& pts) {
 
 void Surface::print(const std::string& utf8) {
     if (utf8.empty() || !Finite(current_x, current_y)) return;
+    // Text is blended into what lies below it: a layer with text is not kept.
+    layer_spoiled_ = true;
     flush_page();
     do_text(current_x, current_y, utf8);
     current_x += text_width(utf8);
@@ -125,6 +130,7 @@ void Surface::print(const std::string& utf8) {
 void Surface::anchored_text(const std::string& utf8, float x, float y, float si, float sc, float ra, int po,
                             int pi) {
     if (utf8.empty() || !Finite(x, y, si, sc, ra)) return;
+    layer_spoiled_ = true;
     flush_page();
     do_anchored_text(utf8, x, y, si, sc, ra, po, pi);
 }
@@ -136,12 +142,99 @@ void Surface::clear() {
 }
 
 void Surface::new_page() {
+    layer_spoiled_ = true;
     if (drawn_on_page_) {
         page_pending_ = true;
         drawn_on_page_ = false;
     }
     current_x = scale_left_;
     current_y = scale_top_;
+}
+
+Surface::State Surface::state() const {
+    return State{current_x,  current_y,  pen_mode,  draw_width, draw_style, fill_style,     fill_color,
+                 fore_color, back_color, font_name, font_size,  font_bold,  cad_lines,      cad_texts,
+                 drawn_on_page_};
+}
+
+void Surface::set_state(const State& s) {
+    current_x = s.current_x;
+    current_y = s.current_y;
+    pen_mode = s.pen_mode;
+    draw_width = s.draw_width;
+    draw_style = s.draw_style;
+    fill_style = s.fill_style;
+    fill_color = s.fill_color;
+    fore_color = s.fore_color;
+    back_color = s.back_color;
+    font_name = s.font_name;
+    font_size = s.font_size;
+    font_bold = s.font_bold;
+    cad_lines = s.cad_lines;
+    cad_texts = s.cad_texts;
+    drawn_on_page_ = s.drawn_on_page;
+}
+
+std::uint64_t Surface::layer_key(std::uint64_t content, const State& s) const {
+    Digest d;
+    d.add(content);
+    for (float v : {scale_left_, scale_top_, scale_width_, scale_height_, s.current_x, s.current_y, s.font_size})
+        d.add(v);
+    for (double v : {device_width_px(), device_height_px(), dots_per_mm()}) d.add(v);
+    d.add(s.pen_mode);
+    for (int v : {s.draw_width, s.draw_style, s.fill_style, s.fill_color, s.fore_color, s.back_color}) d.add(v);
+    d.add(std::string_view(s.font_name));
+    for (bool v : {s.font_bold, s.drawn_on_page}) d.add(v);
+    for (std::uint8_t v : {s.cad_lines.layer, s.cad_lines.pen, s.cad_texts.layer, s.cad_texts.pen}) d.add(v);
+    return d.value();
+}
+
+void Surface::layer(std::uint64_t content, const std::function<void()>& draw) {
+    if (layering_ || page_pending_) {
+        draw();
+        return;
+    }
+    const State start = state();
+    const std::uint64_t key = layer_key(content, start);
+    for (auto it = layer_ends_.begin(); it != layer_ends_.end(); ++it) {
+        if (it->key != key || !put_layer(key)) continue;
+        const Layer_End kept = *it;
+        layer_ends_.erase(it);
+        layer_ends_.push_back(kept);
+        set_state(kept.end);
+        return;
+    }
+    if (!begin_layer()) {
+        draw();
+        return;
+    }
+    layering_ = true;
+    layer_spoiled_ = false;
+    bool kept = false;
+    try {
+        draw();
+        layering_ = false;
+        kept = end_layer(key, !layer_spoiled_);
+    } catch (...) {
+        layering_ = false;
+        end_layer(key, false);
+        kept = false;
+    }
+    if (!kept) {
+        // Drawn straight from the start, as if no layer had been tried; a
+        // draw() that fails fails again here, after the same drawing.
+        set_state(start);
+        draw();
+        return;
+    }
+    for (auto it = layer_ends_.begin(); it != layer_ends_.end(); ++it) {
+        if (it->key == key) {
+            layer_ends_.erase(it);
+            break;
+        }
+    }
+    if (layer_ends_.size() >= 4) layer_ends_.erase(layer_ends_.begin());
+    layer_ends_.push_back(Layer_End{key, state()});
 }
 
 }  // namespace tarvelo

@@ -13,6 +13,7 @@
 // between drawing steps and between redraws, as the editors rely on.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,17 @@ public:
     // Ends the document (printer and PDF backends finish the job).
     virtual void end_doc() {}
 
+    // --- kept layers -----------------------------------------------------------
+    // Draws a layer that seldom changes (the plan's background drawing):
+    // draw() draws it, and content is a digest of everything draw() reads
+    // other than this surface. A backend that keeps layers keeps what draw()
+    // put down; asked again for the same content with the same scale, device
+    // size and drawing state, it puts that down again without calling draw()
+    // and leaves the drawing state as draw() left it. Elsewhere, and for a
+    // layer that cannot be kept (text, XOR, a new page, a failing draw()),
+    // draw() simply draws. A layer inside a layer is part of it.
+    void layer(std::uint64_t content, const std::function<void()>& draw);
+
 protected:
     // Backends receive resolved primitives in user units; the state above is current.
     virtual void do_line(float x1, float y1, float x2, float y2, Rgb_Color c) = 0;
@@ -132,12 +144,46 @@ protected:
     virtual void do_anchored_text(const std::string&, float, float, float, float, float, int, int) {}
     virtual void do_clear() = 0;
     virtual void do_new_page() = 0;
+    // Kept layers, for a backend that keeps them. put_layer puts down the
+    // layer kept under key (false: none kept). begin_layer starts keeping
+    // what is drawn (false: it cannot, draw straight). end_layer stops; with
+    // keep it keeps what was drawn under key and puts it down, and returns
+    // true; otherwise, or when what was drawn cannot be kept, nothing of it
+    // reaches the device and the answer is false.
+    virtual bool put_layer(std::uint64_t) { return false; }
+    virtual bool begin_layer() { return false; }
+    virtual bool end_layer(std::uint64_t, bool) { return false; }
 
 private:
+    // The drawing state a layer starts from and leaves.
+    struct State {
+        float current_x, current_y;
+        Pen_Mode pen_mode;
+        int draw_width, draw_style, fill_style;
+        Rgb_Color fill_color, fore_color, back_color;
+        std::string font_name;
+        float font_size;
+        bool font_bold;
+        Cad_Attr cad_lines, cad_texts;
+        bool drawn_on_page;
+    };
+    State state() const;
+    void set_state(const State& s);
+    std::uint64_t layer_key(std::uint64_t content, const State& s) const;
+    // An element is drawn: a pending page break goes out first.
     void flush_page();
 
     bool page_pending_ = false;
     bool drawn_on_page_ = false;
+    // Keeping a layer, and whether something in it cannot be kept.
+    bool layering_ = false;
+    bool layer_spoiled_ = false;
+    // The state each kept layer left, newest last (a few).
+    struct Layer_End {
+        std::uint64_t key;
+        State end;
+    };
+    std::vector<Layer_End> layer_ends_;
     float scale_left_ = 0;
     float scale_top_ = 0;
     float scale_width_ = 0;   // 0 until a scale is set: then one unit is one pixel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/attempt.h"
+#include "base/digest.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -122,6 +123,37 @@ void Draw_Haikeizu(const Project& p, Surface& bord, int k) {
                         h.Haikei_Arc_Start(i), h.Haikei_Arc_End(i), h.Haikei_Arc_Aspect(i));
         }
     }
+}
+
+void Draw_Haikeizu_Layer(const Project& p, Surface& bord, int k) {
+    const Haikeizu& h = p.Haikei(k);
+    const int lines = Clamp_Count(h.Haikei_Line_Count, Haikeizu::Max_Line + 1);
+    const int arcs = Clamp_Count(h.Haikei_Arc_Count, Haikeizu::Max_Arc + 1);
+    // A plan height that cannot be read fails Draw_Haikeizu at its first
+    // item: drawn straight, it fails as ever; so is a background of nothing.
+    Single flip = 0.0f;
+    if ((lines == 0 && arcs == 0) || !Attempt([&] { flip = Flip_Y(p, 0.0f); })) {
+        Draw_Haikeizu(p, bord, k);
+        return;
+    }
+    // Everything Draw_Haikeizu reads besides the surface.
+    Digest d;
+    d.add(p.Ctl.H_Col & 0xFFFFFF);
+    d.add(h.Haikei_Off_X);
+    d.add(h.Haikei_Off_Y);
+    d.add(flip);
+    const auto n = static_cast<std::size_t>(lines);
+    d.add(lines);
+    d.add_bytes(h.Haikei_Line_Style.raw().data(), n);
+    for (const auto* t : {&h.Haikei_Line_X1, &h.Haikei_Line_Y1, &h.Haikei_Line_X2, &h.Haikei_Line_Y2})
+        d.add_bytes(t->raw().data(), n * sizeof(Single));
+    const auto m = static_cast<std::size_t>(arcs);
+    d.add(arcs);
+    d.add_bytes(h.Haikei_Arc_Style.raw().data(), m);
+    for (const auto* t : {&h.Haikei_Arc_X, &h.Haikei_Arc_Y, &h.Haikei_Arc_R, &h.Haikei_Arc_Start, &h.Haikei_Arc_End,
+                          &h.Haikei_Arc_Aspect})
+        d.add_bytes(t->raw().data(), m * sizeof(Single));
+    bord.layer(d.value(), [&] { Draw_Haikeizu(p, bord, k); });
 }
 
 int Ruler_Offset_X(const Surface& bord, const Surface& pic_x) {

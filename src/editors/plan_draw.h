@@ -28,6 +28,10 @@ void Draw_Room_Fills(const Project& p, Surface& bord, int k);
 // Background lines and arcs of storey k in the swatch colour, each in its own
 // line style, moved by the storey's offsets.
 void Draw_Haikeizu(const Project& p, Surface& bord, int k);
+// The same as a layer the surface may keep (see Surface::layer): drawn again
+// only when the background, its colour, the plan's height, the scale, the
+// size or the drawing state it starts from change.
+void Draw_Haikeizu_Layer(const Project& p, Surface& bord, int k);
 
 // Grid lines on Bord (in the line style in effect), and the grid-line labels
 // and module lengths on the rulers Pic_Y and Pic_X.

@@ -106,7 +106,7 @@ void Plan_Editor::Disp_Steps(int k) {
     // 9. Room fills.
     if (heya) Attempt([&] { Draw_Room_Fills(p, bord, k); });
     // 10. Background drawing; the step always ends transparent and dotted.
-    if (haikei) Attempt([&] { Draw_Haikeizu(p, bord, k); });
+    if (haikei) Attempt([&] { Draw_Haikeizu_Layer(p, bord, k); });
     bord.fill_style = 1;
     bord.draw_style = 2;
     // 11. Grid lines and rulers.

@@ -1,6 +1,7 @@
 #include "platform/fast_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -79,9 +80,22 @@ void Fast_Raster::line(double x1, double y1, double x2, double y2, std::uint32_t
     const std::uint32_t px = 0xFF000000u | rgb;
     int err = dx + dy;
     int phase = dashed ? dashes->phase : 0;
+    // Which pixels of the pattern's period are on, one bit each, where the
+    // period is short enough (as every line style's is).
+    std::uint64_t on_bits = 0;
+    const bool by_bits = dashed && period <= 64 && std::all_of(dashes->runs, dashes->runs + dashes->count, [](int r) { return r >= 0; });
+    if (by_bits) {
+        int at = 0;
+        for (int i = 0; i < dashes->count; ++i)
+            for (int k = 0; k < dashes->runs[i]; ++k, ++at)
+                if (i % 2 == 0) on_bits |= std::uint64_t{1} << at;
+    }
     for (;;) {
         bool on = true;
-        if (dashed) {
+        if (by_bits) {
+            on = (on_bits >> phase & 1) != 0;
+            if (++phase == period) phase = 0;
+        } else if (dashed) {
             int at = phase;
             for (int i = 0; i < dashes->count; ++i) {
                 if (at < dashes->runs[i]) {
@@ -276,12 +290,16 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
     if (!bits_ || mask.format() != QImage::Format_Alpha8) return;
     const int mx0 = std::max(0, -x), my0 = std::max(0, -y);
     const int mx1 = std::min(mask.width(), w_ - x), my1 = std::min(mask.height(), h_ - y);
-    const std::uint32_t r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
-    // v * a / 255, rounded, without a division.
-    auto mix = [](std::uint32_t d, std::uint32_t s, std::uint32_t a) {
-        std::uint32_t t = d * (255 - a) + s * a + 128;
-        return (t + (t >> 8)) >> 8;
+    // The four channels of a pixel, one to each 16-bit lane, so that one
+    // multiply works on all of them; no lane overflows into the next, as
+    // 255 * 255 + 255 + 128 < 65536.
+    constexpr std::uint64_t Lanes = 0x00FF00FF00FF00FFull;
+    auto spread = [](std::uint32_t v) {
+        std::uint64_t w = v;
+        w = (w | w << 16) & 0x0000FFFF0000FFFFull;
+        return (w | w << 8) & Lanes;
     };
+    const std::uint64_t s = spread(rgb & 0xFFFFFFu);
     for (int my = my0; my < my1; ++my) {
         const uchar* m = mask.constScanLine(my);
         std::uint32_t* p = row(y + my) + x;
@@ -292,8 +310,88 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
                 p[mx] = 0xFF000000u | rgb;
                 continue;
             }
-            const std::uint32_t d = p[mx];
-            p[mx] = 0xFF000000u | mix((d >> 16) & 255, r, a) << 16 | mix((d >> 8) & 255, g, a) << 8 | mix(d & 255, b, a);
+            // In each lane v * a / 255 rounded, without a division:
+            // t = d (255 - a) + s a + 128, then (t + t / 256) / 256.
+            std::uint64_t t = spread(p[mx]) * (255 - a) + s * a + 0x0080008000800080ull;
+            t = ((t + ((t >> 8) & Lanes)) >> 8) & Lanes;
+            t = (t | t >> 8) & 0x0000FFFF0000FFFFull;
+            p[mx] = 0xFF000000u | static_cast<std::uint32_t>(t | t >> 16);
+        }
+    }
+}
+
+bool Fast_Raster::Keep_Pixels(const QImage& layer, Kept_Pixels& kept) {
+    constexpr std::size_t Max_Planes = 8;
+    kept = Kept_Pixels{};
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    const int w = layer.width(), h = layer.height();
+    kept.width = w;
+    kept.height = h;
+    auto line = [&](int y) { return reinterpret_cast<const std::uint32_t*>(layer.constScanLine(y)); };
+    // The box of what was drawn, and its values.
+    int top = h, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* p = line(y);
+        std::size_t plane = 0;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = p[x];
+            if (v == 0) continue;
+            if (v >> 24 != 0xFFu) return false;
+            top = std::min(top, y), bottom = y;
+            left = std::min(left, x), right = std::max(right, x);
+            if (plane < kept.planes.size() && kept.planes[plane].pixel == v) continue;
+            plane = 0;
+            while (plane < kept.planes.size() && kept.planes[plane].pixel != v) ++plane;
+            if (plane == kept.planes.size()) {
+                if (plane == Max_Planes) return false;
+                kept.planes.push_back({v, {}});
+            }
+        }
+    }
+    if (bottom < 0) return true;
+    kept.top = top;
+    kept.rows = bottom - top + 1;
+    kept.first_word = left / 64;
+    kept.words = right / 64 - kept.first_word + 1;
+    const auto row_words = static_cast<std::size_t>(kept.words);
+    for (auto& pl : kept.planes) pl.bits.assign(static_cast<std::size_t>(kept.rows) * row_words, 0);
+    for (int y = top; y <= bottom; ++y) {
+        const std::uint32_t* p = line(y);
+        const std::size_t at = static_cast<std::size_t>(y - top) * row_words;
+        std::size_t plane = 0;
+        for (int x = left; x <= right; ++x) {
+            const std::uint32_t v = p[x];
+            if (v == 0) continue;
+            if (kept.planes[plane].pixel != v) {
+                plane = 0;
+                while (kept.planes[plane].pixel != v) ++plane;
+            }
+            const int bx = x - 64 * kept.first_word;
+            kept.planes[plane].bits[at + static_cast<std::size_t>(bx / 64)] |= std::uint64_t{1} << (bx % 64);
+        }
+    }
+    return true;
+}
+
+void Fast_Raster::put_pixels(const Kept_Pixels& kept) {
+    if (!bits_ || kept.width != w_ || kept.height != h_) return;
+    const auto row_words = static_cast<std::size_t>(kept.words);
+    for (const auto& pl : kept.planes) {
+        const std::uint32_t v = pl.pixel;
+        for (int r = 0; r < kept.rows; ++r) {
+            std::uint32_t* p = row(kept.top + r) + 64 * kept.first_word;
+            const std::uint64_t* b = pl.bits.data() + static_cast<std::size_t>(r) * row_words;
+            for (std::size_t k = 0; k < row_words; ++k, p += 64) {
+                std::uint64_t bits = b[k];
+                if (bits == ~std::uint64_t{0}) {
+                    std::fill(p, p + 64, v);
+                    continue;
+                }
+                while (bits) {
+                    p[std::countr_zero(bits)] = v;
+                    bits &= bits - 1;
+                }
+            }
         }
     }
 }

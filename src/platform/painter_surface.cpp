@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/text.h"
 #include "platform/page_heap.h"
@@ -97,8 +98,7 @@ void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
     xor_set_ = false;
     brush_style_ = -1;
     painter_font_set_ = false;
-    // Characters are laid out for the device they are drawn on.
-    for (auto& [key, f] : fonts_) f.shapes.clear();
+    take_layout_dpi();
 }
 
 void Painter_Surface::release() {
@@ -114,6 +114,15 @@ void Painter_Surface::device_changed() {
     dev_width_ = dev_->width();
     dev_height_ = dev_->height();
     dev_dpm_ = dev_->logicalDpiX() / 25.4;
+    take_layout_dpi();
+}
+
+void Painter_Surface::take_layout_dpi() {
+    // Characters are laid out for the device they are drawn on: a font of
+    // another resolution is looked up again.
+    if (dev_->logicalDpiY() == layout_dpi_) return;
+    layout_dpi_ = dev_->logicalDpiY();
+    font_.reset();
 }
 
 double Painter_Surface::device_width_px() const { return dev_ ? dev_width_ : 0.0; }
@@ -374,21 +383,24 @@ void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
     painter_.drawPolygon(poly);
 }
 
+std::shared_ptr<Painter_Surface::Text_Font> Painter_Surface::Font_Of(const Font_Key& key) {
+    thread_local std::map<Font_Key, std::shared_ptr<Text_Font>> fonts;
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    // A long run of ever new sizes starts the collection afresh; a surface
+    // keeps the font it draws in.
+    if (fonts.size() >= 64) fonts.clear();
+    QFont f(Substitute_Font(std::get<0>(key)));
+    f.setPixelSize(std::get<1>(key));
+    f.setBold(std::get<2>(key));
+    f.setStyleStrategy(QFont::PreferOutline);
+    return fonts.emplace(key, std::make_shared<Text_Font>(Text_Font{f, {}, {}})).first->second;
+}
+
 const QFont& Painter_Surface::text_font(double em_px) {
     if (font_ && font_key_px_ == em_px && font_key_name_ == font_name && font_key_bold_ == font_bold) return font_->font;
     const int px = std::max(1, static_cast<int>(std::lround(em_px)));
-    Font_Key key{font_name, px, font_bold};
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
-        // A long run of ever new sizes starts the collection afresh.
-        if (fonts_.size() >= 64) fonts_.clear();
-        QFont f(Substitute_Font(font_name));
-        f.setPixelSize(px);
-        f.setBold(font_bold);
-        f.setStyleStrategy(QFont::PreferOutline);
-        it = fonts_.emplace(std::move(key), Text_Font{f, {}, {}}).first;
-    }
-    font_ = &it->second;
+    font_ = Font_Of(Font_Key{font_name, px, font_bold, layout_dpi_});
     font_key_px_ = em_px;
     font_key_name_ = font_name;
     font_key_bold_ = font_bold;
@@ -523,8 +535,11 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
         if (run_glyphs_.size() >= 4096) flush_text();
         return;
     }
-    pen_set_ = false;
-    painter_.setPen(To_QColor(fore_color));
+    // Characters drawn straight into an image need no pen.
+    if (!fast_.ok()) {
+        pen_set_ = false;
+        painter_.setPen(To_QColor(fore_color));
+    }
     for (const std::string& ch : Utf8_Chars(utf8)) {
         if (fast_.ok()) {
             const Glyph& g = glyph(ch);
@@ -557,6 +572,57 @@ void Painter_Surface::do_clear() {
 void Painter_Surface::do_new_page() {
     flush_all();
     if (paged_) paged_->newPage();
+}
+
+void Painter_Surface::keep_layers(bool on) {
+    keep_layers_ = on;
+    if (!on) layers_.clear();
+}
+
+bool Painter_Surface::put_layer(std::uint64_t key) {
+    if (!keep_layers_ || layer_target_ || !raster_ || paged_ || !fast_.ok() || !painter_.isActive()) return false;
+    for (auto it = layers_.begin(); it != layers_.end(); ++it) {
+        if (it->key != key || it->pixels.width != dev_->width() || it->pixels.height != dev_->height()) continue;
+        // What the painter holds goes down first.
+        flush_lines();
+        fast_.put_pixels(it->pixels);
+        std::rotate(it, it + 1, layers_.end());
+        ++layers_put_;
+        return true;
+    }
+    return false;
+}
+
+bool Painter_Surface::begin_layer() {
+    if (!keep_layers_ || layer_target_ || !raster_ || paged_ || !fast_.ok() || !painter_.isActive()) return false;
+    auto* target = static_cast<QImage*>(dev_);
+    // Drawn aside on an image that says which pixels the layer sets; the
+    // painter and the direct drawing both go there meanwhile.
+    layer_image_ = QImage(target->size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer_image_.isNull()) return false;
+    layer_image_.fill(0);
+    layer_image_.setDotsPerMeterX(target->dotsPerMeterX());
+    layer_image_.setDotsPerMeterY(target->dotsPerMeterY());
+    layer_image_.setDevicePixelRatio(target->devicePixelRatio());
+    layer_target_ = target;
+    bind(&layer_image_);
+    return true;
+}
+
+bool Painter_Surface::end_layer(std::uint64_t key, bool keep) {
+    if (!layer_target_) return false;
+    QImage* target = layer_target_;
+    layer_target_ = nullptr;
+    bind(target);
+    Kept_Layer kept{key, {}};
+    const bool taken = keep && fast_.ok() && Fast_Raster::Keep_Pixels(layer_image_, kept.pixels);
+    layer_image_ = QImage();
+    if (!taken) return false;
+    fast_.put_pixels(kept.pixels);
+    std::erase_if(layers_, [&](const Kept_Layer& l) { return l.key == key; });
+    if (layers_.size() >= 2) layers_.erase(layers_.begin());
+    layers_.push_back(std::move(kept));
+    return true;
 }
 
 }  // namespace tarvelo

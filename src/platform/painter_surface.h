@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QVector>
-#include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -58,6 +58,12 @@ public:
     // painter laying it out: the same places, the way to check them.
     void set_text_per_character(bool on) { text_per_character_ = on; }
 
+    // Whether layers are kept (on an image, the default) or always drawn
+    // straight, as the plan was drawn before layers were kept.
+    void keep_layers(bool on);
+    // How many times a kept layer was put down in place of drawing it.
+    int layers_put() const { return layers_put_; }
+
 protected:
     void do_line(float x1, float y1, float x2, float y2, Rgb_Color c) override;
     void do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) override;
@@ -66,6 +72,9 @@ protected:
     void do_text(float x, float y, const std::string& utf8) override;
     void do_clear() override;
     void do_new_page() override;
+    bool put_layer(std::uint64_t key) override;
+    bool begin_layer() override;
+    bool end_layer(std::uint64_t key, bool keep) override;
     // The device's size or resolution changed (a printer's new sheet in
     // another orientation): take them again.
     void device_changed();
@@ -84,13 +93,18 @@ private:
         QList<quint32> indexes;
         QList<QPointF> places;
     };
-    // A font of the texts with what was made of its characters so far.
+    // A font of the texts with what was made of its characters so far,
+    // shared by every surface of the thread that draws in it: a page drawn
+    // on a new surface finds its characters ready.
     struct Text_Font {
         QFont font;
         std::unordered_map<std::string, Glyph> masks;
         std::unordered_map<std::string, std::vector<Font_Glyphs>> shapes;
     };
-    using Font_Key = std::tuple<std::string, int, bool>;  // name, pixel size, bold
+    // Name, pixel size, bold, and the vertical resolution of the device the
+    // characters are laid out for (the one thing of a device a layout reads).
+    using Font_Key = std::tuple<std::string, int, bool, int>;
+    static std::shared_ptr<Text_Font> Font_Of(const Font_Key& key);
 
     QPen pen_for(Rgb_Color c) const;
     const QBrush& fill_brush();
@@ -135,10 +149,11 @@ private:
     QBrush brush_;
     int brush_style_ = -1;
     Rgb_Color brush_color_ = 0;
-    // The fonts of the texts drawn so far, the current one, and what it was
-    // asked for by.
-    std::map<Font_Key, Text_Font> fonts_;
-    Text_Font* font_ = nullptr;
+    // The font of the texts, what it was asked for by, and the resolution
+    // of the device its characters are laid out for.
+    std::shared_ptr<Text_Font> font_;
+    int layout_dpi_ = 0;
+    void take_layout_dpi();
     std::string font_key_name_;
     double font_key_px_ = -1;
     bool font_key_bold_ = false;
@@ -149,6 +164,18 @@ private:
     Rgb_Color run_color_ = 0;
     QList<quint32> run_glyphs_;
     QList<QPointF> run_places_;
+    // Kept layers: drawn on a transparent image of the device's size while
+    // the device waits, then kept as the pixels they set; the last few,
+    // newest last.
+    struct Kept_Layer {
+        std::uint64_t key = 0;
+        Fast_Raster::Kept_Pixels pixels;
+    };
+    bool keep_layers_ = true;
+    int layers_put_ = 0;
+    std::vector<Kept_Layer> layers_;
+    QImage layer_image_;
+    QImage* layer_target_ = nullptr;  // the device while a layer is drawn aside
 };
 
 }  // namespace tarvelo

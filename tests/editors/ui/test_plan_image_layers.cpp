@@ -1,0 +1,162 @@
+// The plan refreshed with its background kept as a layer is, pixel for pixel,
+// the plan drawn straight by surfaces that keep no layers, edit after edit:
+// on the largest model the tables allow and on the sample house, through
+// edits that leave the background alone (it is put down again) and edits of
+// the background, its offsets and colour, the grid, the storey shown, the
+// window size and the 2F zone (it is drawn again).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editors/edit_mode.h"
+#include "editors/plan_editor.h"
+#include "editors/plan_input.h"
+#include "examples/sample_house.h"
+#include "largest_model.h"
+#include "ui/image_windows.h"
+
+using namespace tarvelo;
+
+namespace {
+
+using bench::Plan_Images;
+using Edit_Fn = std::function<void(Project&, Plan_Editor&, Plan_Images&)>;
+
+// One model twice, edited alike: once on surfaces that keep layers, once on
+// surfaces that draw everything straight.
+class Twin_Plans {
+public:
+    explicit Twin_Plans(const std::function<std::unique_ptr<Project>()>& make)
+        : kept_p_(make()), straight_p_(make()), kept_(*kept_p_, kept_w_), straight_(*straight_p_, straight_w_) {
+        for (bench::Canvas* c : {&straight_w_.bord_c, &straight_w_.pic_x_c, &straight_w_.pic_y_c})
+            c->s.keep_layers(false);
+    }
+
+    // The edit on both; the images must then be equal, and the background
+    // must have come from the kept layer exactly when kept says so.
+    void Edit(const std::string& name, bool kept, const Edit_Fn& edit) {
+        const int put = kept_w_.bord_c.s.layers_put();
+        edit(*kept_p_, kept_, kept_w_);
+        edit(*straight_p_, straight_, straight_w_);
+        EXPECT_EQ(kept_w_.bord_c.s.layers_put(), put + (kept ? 1 : 0)) << name;
+        Expect_Same(name, kept_w_.bord_c.img, straight_w_.bord_c.img);
+        Expect_Same(name + " (ruler X)", kept_w_.pic_x_c.img, straight_w_.pic_x_c.img);
+        Expect_Same(name + " (ruler Y)", kept_w_.pic_y_c.img, straight_w_.pic_y_c.img);
+    }
+
+private:
+    static void Expect_Same(const std::string& name, const QImage& a, const QImage& b) {
+        ASSERT_EQ(a.size(), b.size()) << name;
+        ASSERT_FALSE(a.isNull()) << name;
+        int differ = 0, first_x = -1, first_y = -1;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && differ++ == 0) first_x = x, first_y = y;
+        EXPECT_EQ(differ, 0) << name << ": first at (" << first_x << ", " << first_y << ")";
+    }
+
+    std::unique_ptr<Project> kept_p_, straight_p_;
+    Plan_Images kept_w_, straight_w_;
+    Plan_Editor kept_, straight_;
+};
+
+void Refresh(Project&, Plan_Editor& ed, Plan_Images&) { ed.Form_Resize(); }
+
+// A click in the middle of X span s of Y line j with wall-list row r.
+Edit_Fn Wall_Click(int r, int s, int j) {
+    return [=](Project& p, Plan_Editor& ed, Plan_Images&) {
+        Set_Kabe_Input(p, r - 1);
+        p.Edit.Kabe_Inp_Method = 0;
+        ed.Bord_MouseDown(Button_Left, 0, (p.Grid_X(s - 1) + p.Grid_X(s)) / 2, Flip_Y(p, p.Grid_Y(j)));
+    };
+}
+
+Edit_Fn Then_Refresh(void (*edit)(Project&)) {
+    return [=](Project& p, Plan_Editor& ed, Plan_Images&) {
+        edit(p);
+        ed.Form_Resize();
+    };
+}
+
+// The edits both models go through; the background lies on storey 0.
+void Run_Edits(Twin_Plans& t) {
+    t.Edit("the first refresh", false, Refresh);
+    t.Edit("the same refresh", true, Refresh);
+    t.Edit("a wall clicked", true, Wall_Click(3, 2, 1));
+    t.Edit("the background moved", false, Then_Refresh([](Project& p) {
+               p.Haikei(0).Haikei_Off_X += 455.0f;
+               p.Haikei(0).Haikei_Off_Y -= 910.0f;
+           }));
+    t.Edit("a column clicked", true, [](Project& p, Plan_Editor& ed, Plan_Images&) {
+        Set_Hashira_Input(p, 0);
+        ed.Bord_MouseDown(Button_Left, 0, p.Grid_X(1), Flip_Y(p, p.Grid_Y(2)));
+    });
+    t.Edit("a line longer", false, Then_Refresh([](Project& p) { p.Haikei(0).Haikei_Line_X2(1) += 3000.0f; }));
+    t.Edit("an arc dashed", false, Then_Refresh([](Project& p) { p.Haikei(0).Haikei_Arc_Style(0) = 3; }));
+    t.Edit("the background colour", false, Then_Refresh([](Project& p) { p.Ctl.H_Col = 0x2040F0; }));
+    t.Edit("fewer lines", false, Then_Refresh([](Project& p) {
+               p.Haikei(0).Haikei_Line_Count = static_cast<Integer>(p.Haikei(0).Haikei_Line_Count / 2);
+           }));
+    t.Edit("a module wider", false, Then_Refresh([](Project& p) {
+               p.Moju_X(2) = 1820.0f;
+               p.Moju_Y(1) = 1365.0f;
+           }));
+    t.Edit("the 2F zone smaller", true, Then_Refresh([](Project& p) {
+               p.Gaiku_X(1, 2) = static_cast<Integer>(p.Gaiku_X(1, 2) - 1);
+               p.Gaiku_X(1, 3) = static_cast<Integer>(p.Gaiku_X(1, 3) - 1);
+           }));
+    t.Edit("the upper storey peeked at", false,
+           [](Project&, Plan_Editor& ed, Plan_Images&) { ed.Bord_KeyDown(Key_Space, 0); });
+    t.Edit("and back", true, [](Project&, Plan_Editor& ed, Plan_Images&) { ed.Bord_KeyUp(Key_Space, 0); });
+    t.Edit("the window larger", false, [](Project&, Plan_Editor& ed, Plan_Images& w) {
+        w.f.inner_width += 1500;
+        w.f.status_width += 1500;
+        w.f.inner_height += 900;
+        w.f.status_top += 900;
+        ed.Form_Resize();
+    });
+    t.Edit("the same refresh at the new size", true, Refresh);
+}
+
+}  // namespace
+
+TEST(PlanImageLayers, LargestModelIsDrawnAsStraightEditAfterEdit) {
+    Twin_Plans t([] {
+        auto p = bench::Make_Started_Largest_Model();
+        bench::With_Background(*p);
+        return p;
+    });
+    Run_Edits(t);
+}
+
+TEST(PlanImageLayers, SampleHouseIsDrawnAsStraightEditAfterEdit) {
+    Twin_Plans t([] {
+        auto p = test::Build_Sample_House();
+        // A background of lines and arcs in every line style over the house.
+        Haikeizu& h = p->Haikei(0);
+        h.Haikei_File = "site.dxf";
+        h.Haikei_Line_Count = 60;
+        for (int i = 0; i < 60; ++i) {
+            h.Haikei_Line_Style(i) = static_cast<Byte>(i % 5);
+            h.Haikei_Line_X1(i) = 300.0f + 190.0f * static_cast<float>(i);
+            h.Haikei_Line_Y1(i) = 100.0f + 37.0f * static_cast<float>(i % 13);
+            h.Haikei_Line_X2(i) = h.Haikei_Line_X1(i) + 900.0f;
+            h.Haikei_Line_Y2(i) = 9000.0f - 120.0f * static_cast<float>(i);
+        }
+        h.Haikei_Arc_Count = 20;
+        for (int i = 0; i < 20; ++i) {
+            h.Haikei_Arc_Style(i) = static_cast<Byte>(i % 5);
+            h.Haikei_Arc_X(i) = 1000.0f + 550.0f * static_cast<float>(i);
+            h.Haikei_Arc_Y(i) = 1500.0f + 300.0f * static_cast<float>(i % 7);
+            h.Haikei_Arc_R(i) = 200.0f + 60.0f * static_cast<float>(i);
+            h.Haikei_Arc_Start(i) = i % 2 ? 0.0f : 0.3f;
+            h.Haikei_Arc_End(i) = i % 2 ? 0.0f : 2.5f;
+            h.Haikei_Arc_Aspect(i) = i % 3 ? 1.0f : 0.6f;
+        }
+        return p;
+    });
+    Run_Edits(t);
+}
