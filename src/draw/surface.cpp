@@ -69,8 +69,7 @@ float Surface::text_width(const std::string& utf8) const {
 }
 
 void Surface::flush_page() {
-    // What is drawn in XOR depends on what lies below it: such a layer is not kept.
-    if (layering_ && pen_mode == Pen_Mode::Xor) layer_spoiled_ = true;
+    fresh_ = false;
     if (page_pending_) {
         page_pending_ = false;
         do_new_page();
@@ -120,8 +119,6 @@ void Surface::polygon(const std::vector<Point_F>& pts) {
 
 void Surface::print(const std::string& utf8) {
     if (utf8.empty() || !Finite(current_x, current_y)) return;
-    // Text is blended into what lies below it: a layer with text is not kept.
-    layer_spoiled_ = true;
     flush_page();
     do_text(current_x, current_y, utf8);
     current_x += text_width(utf8);
@@ -130,19 +127,20 @@ void Surface::print(const std::string& utf8) {
 void Surface::anchored_text(const std::string& utf8, float x, float y, float si, float sc, float ra, int po,
                             int pi) {
     if (utf8.empty() || !Finite(x, y, si, sc, ra)) return;
-    layer_spoiled_ = true;
     flush_page();
     do_anchored_text(utf8, x, y, si, sc, ra, po, pi);
 }
 
 void Surface::clear() {
     do_clear();
+    fresh_ = true;
+    back_color_cleared_ = back_color;
     current_x = scale_left_;
     current_y = scale_top_;
 }
 
 void Surface::new_page() {
-    layer_spoiled_ = true;
+    fresh_ = false;
     if (drawn_on_page_) {
         page_pending_ = true;
         drawn_on_page_ = false;
@@ -178,6 +176,7 @@ void Surface::set_state(const State& s) {
 std::uint64_t Surface::layer_key(std::uint64_t content, const State& s) const {
     Digest d;
     d.add(content);
+    d.add(back_color_cleared_);
     for (float v : {scale_left_, scale_top_, scale_width_, scale_height_, s.current_x, s.current_y, s.font_size})
         d.add(v);
     for (double v : {device_width_px(), device_height_px(), dots_per_mm()}) d.add(v);
@@ -190,18 +189,18 @@ std::uint64_t Surface::layer_key(std::uint64_t content, const State& s) const {
 }
 
 void Surface::layer(std::uint64_t content, const std::function<void()>& draw) {
-    if (layering_ || page_pending_) {
+    if (layering_ || !fresh_) {
         draw();
         return;
     }
-    const State start = state();
-    const std::uint64_t key = layer_key(content, start);
+    const std::uint64_t key = layer_key(content, state());
     for (auto it = layer_ends_.begin(); it != layer_ends_.end(); ++it) {
         if (it->key != key || !put_layer(key)) continue;
         const Layer_End kept = *it;
         layer_ends_.erase(it);
         layer_ends_.push_back(kept);
         set_state(kept.end);
+        fresh_ = false;
         return;
     }
     if (!begin_layer()) {
@@ -209,30 +208,16 @@ void Surface::layer(std::uint64_t content, const std::function<void()>& draw) {
         return;
     }
     layering_ = true;
-    layer_spoiled_ = false;
-    bool kept = false;
     try {
         draw();
-        layering_ = false;
-        kept = end_layer(key, !layer_spoiled_);
     } catch (...) {
         layering_ = false;
         end_layer(key, false);
-        kept = false;
+        throw;
     }
-    if (!kept) {
-        // Drawn straight from the start, as if no layer had been tried; a
-        // draw() that fails fails again here, after the same drawing.
-        set_state(start);
-        draw();
-        return;
-    }
-    for (auto it = layer_ends_.begin(); it != layer_ends_.end(); ++it) {
-        if (it->key == key) {
-            layer_ends_.erase(it);
-            break;
-        }
-    }
+    layering_ = false;
+    end_layer(key, true);
+    std::erase_if(layer_ends_, [&](const Layer_End& l) { return l.key == key; });
     if (layer_ends_.size() >= 4) layer_ends_.erase(layer_ends_.begin());
     layer_ends_.push_back(Layer_End{key, state()});
 }

@@ -124,14 +124,16 @@ public:
     virtual void end_doc() {}
 
     // --- kept layers -----------------------------------------------------------
-    // Draws a layer that seldom changes (the plan's background drawing):
-    // draw() draws it, and content is a digest of everything draw() reads
-    // other than this surface. A backend that keeps layers keeps what draw()
-    // put down; asked again for the same content with the same scale, device
-    // size and drawing state, it puts that down again without calling draw()
-    // and leaves the drawing state as draw() left it. Elsewhere, and for a
-    // layer that cannot be kept (text, XOR, a new page, a failing draw()),
-    // draw() simply draws. A layer inside a layer is part of it.
+    // Draws a layer over a surface just cleared, such as the plan's under
+    // layers: draw() draws it, and content is a digest of everything draw()
+    // reads other than this surface. Over a clear, what draw() puts down
+    // depends on nothing else, so a backend that keeps layers keeps the
+    // result; asked again, just after a clear in the same colour, for the
+    // same content with the same scale, device size and drawing state, it
+    // puts the kept picture down without calling draw() and leaves the
+    // drawing state as draw() left it. Elsewhere (something drawn since the
+    // clear, a backend that keeps no layers) draw() simply draws. A layer
+    // inside a layer is part of it.
     void layer(std::uint64_t content, const std::function<void()>& draw);
 
 protected:
@@ -144,15 +146,14 @@ protected:
     virtual void do_anchored_text(const std::string&, float, float, float, float, float, int, int) {}
     virtual void do_clear() = 0;
     virtual void do_new_page() = 0;
-    // Kept layers, for a backend that keeps them. put_layer puts down the
-    // layer kept under key (false: none kept). begin_layer starts keeping
-    // what is drawn (false: it cannot, draw straight). end_layer stops; with
-    // keep it keeps what was drawn under key and puts it down, and returns
-    // true; otherwise, or when what was drawn cannot be kept, nothing of it
-    // reaches the device and the answer is false.
+    // Kept layers, for a backend that keeps them, asked only just after a
+    // clear. put_layer puts down the picture kept under key (false: none
+    // kept, or the device was touched since the clear). begin_layer tells
+    // that a layer is drawn next (false: it will not be kept); end_layer
+    // that it is drawn, to be kept under key unless keep is false.
     virtual bool put_layer(std::uint64_t) { return false; }
     virtual bool begin_layer() { return false; }
-    virtual bool end_layer(std::uint64_t, bool) { return false; }
+    virtual void end_layer(std::uint64_t, bool) {}
 
 private:
     // The drawing state a layer starts from and leaves.
@@ -175,9 +176,10 @@ private:
 
     bool page_pending_ = false;
     bool drawn_on_page_ = false;
-    // Keeping a layer, and whether something in it cannot be kept.
+    // Nothing drawn since the last clear, which painted back_color_cleared_.
+    bool fresh_ = false;
+    Rgb_Color back_color_cleared_ = 0;
     bool layering_ = false;
-    bool layer_spoiled_ = false;
     // The state each kept layer left, newest last (a few).
     struct Layer_End {
         std::uint64_t key;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -290,110 +291,75 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
     if (!bits_ || mask.format() != QImage::Format_Alpha8) return;
     const int mx0 = std::max(0, -x), my0 = std::max(0, -y);
     const int mx1 = std::min(mask.width(), w_ - x), my1 = std::min(mask.height(), h_ - y);
-    // The four channels of a pixel, one to each 16-bit lane, so that one
-    // multiply works on all of them; no lane overflows into the next, as
-    // 255 * 255 + 255 + 128 < 65536.
-    constexpr std::uint64_t Lanes = 0x00FF00FF00FF00FFull;
-    auto spread = [](std::uint32_t v) {
-        std::uint64_t w = v;
-        w = (w | w << 16) & 0x0000FFFF0000FFFFull;
-        return (w | w << 8) & Lanes;
+    // Four pixels at a time, a channel to each 16-bit lane: in each lane
+    // d (255 - a) + s a + 128 stays below 65536, and so does t + t / 256.
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Lanes = std::uint16_t __attribute__((vector_size(32)));
+    const auto sb = static_cast<std::uint16_t>(rgb & 255), sg = static_cast<std::uint16_t>((rgb >> 8) & 255),
+               sr = static_cast<std::uint16_t>((rgb >> 16) & 255);
+    const Lanes s = {sb, sg, sr, 0, sb, sg, sr, 0, sb, sg, sr, 0, sb, sg, sr, 0};
+    const std::uint32_t solid = 0xFF000000u | rgb;
+    // One pixel: v * a / 255 rounded, as t = d (255 - a) + s a + 128 and
+    // (t + t / 256) / 256 in each channel.
+    auto one = [&](std::uint32_t& px, std::uint32_t a) {
+        if (a == 0) return;
+        std::uint32_t out = 0xFF000000u;
+        for (int shift : {16, 8, 0}) {
+            const std::uint32_t t = ((px >> shift) & 255) * (255 - a) + ((rgb >> shift) & 255) * a + 128;
+            out |= ((t + (t >> 8)) >> 8) << shift;
+        }
+        px = out;
     };
-    const std::uint64_t s = spread(rgb & 0xFFFFFFu);
     for (int my = my0; my < my1; ++my) {
         const uchar* m = mask.constScanLine(my);
         std::uint32_t* p = row(y + my) + x;
-        for (int mx = mx0; mx < mx1; ++mx) {
-            const std::uint32_t a = m[mx];
-            if (a == 0) continue;
-            if (a == 255) {
-                p[mx] = 0xFF000000u | rgb;
+        int mx = mx0;
+        // The lanes take a pixel's bytes in memory order: blue first on a
+        // little-endian machine; elsewhere every pixel goes one by one.
+        for (; std::endian::native == std::endian::little && mx + 4 <= mx1; mx += 4) {
+            std::uint32_t cover;
+            std::memcpy(&cover, m + mx, 4);
+            if (cover == 0) continue;
+            if (cover == 0xFFFFFFFFu) {
+                std::fill(p + mx, p + mx + 4, solid);
                 continue;
             }
-            // In each lane v * a / 255 rounded, without a division:
-            // t = d (255 - a) + s a + 128, then (t + t / 256) / 256.
-            std::uint64_t t = spread(p[mx]) * (255 - a) + s * a + 0x0080008000800080ull;
-            t = ((t + ((t >> 8) & Lanes)) >> 8) & Lanes;
-            t = (t | t >> 8) & 0x0000FFFF0000FFFFull;
-            p[mx] = 0xFF000000u | static_cast<std::uint32_t>(t | t >> 16);
+            Bytes under;
+            std::memcpy(&under, p + mx, 16);
+            const Lanes d = __builtin_convertvector(under, Lanes);
+            const std::uint16_t a0 = m[mx], a1 = m[mx + 1], a2 = m[mx + 2], a3 = m[mx + 3];
+            const Lanes a = {a0, a0, a0, a0, a1, a1, a1, a1, a2, a2, a2, a2, a3, a3, a3, a3};
+            Lanes t = d * (255 - a) + s * a + 128;
+            t = (t + (t >> 8)) >> 8;
+            const Bytes mixed = __builtin_convertvector(t, Bytes);
+            std::uint32_t out[4];
+            std::memcpy(out, &mixed, 16);
+            for (int k = 0; k < 4; ++k)
+                if (m[mx + k] != 0) p[mx + k] = 0xFF000000u | out[k];
         }
+        for (; mx < mx1; ++mx) one(p[mx], m[mx]);
     }
 }
 
-bool Fast_Raster::Keep_Pixels(const QImage& layer, Kept_Pixels& kept) {
-    constexpr std::size_t Max_Planes = 8;
-    kept = Kept_Pixels{};
-    if (layer.format() != QImage::Format_ARGB32_Premultiplied) return false;
-    const int w = layer.width(), h = layer.height();
-    kept.width = w;
-    kept.height = h;
-    auto line = [&](int y) { return reinterpret_cast<const std::uint32_t*>(layer.constScanLine(y)); };
-    // The box of what was drawn, and its values.
-    int top = h, bottom = -1, left = w, right = -1;
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* p = line(y);
-        std::size_t plane = 0;
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t v = p[x];
-            if (v == 0) continue;
-            if (v >> 24 != 0xFFu) return false;
-            top = std::min(top, y), bottom = y;
-            left = std::min(left, x), right = std::max(right, x);
-            if (plane < kept.planes.size() && kept.planes[plane].pixel == v) continue;
-            plane = 0;
-            while (plane < kept.planes.size() && kept.planes[plane].pixel != v) ++plane;
-            if (plane == kept.planes.size()) {
-                if (plane == Max_Planes) return false;
-                kept.planes.push_back({v, {}});
-            }
-        }
+void Fast_Raster::copy_out(std::vector<std::uint32_t>& pixels) const {
+    pixels.clear();
+    if (!bits_) return;
+    const auto w = static_cast<std::size_t>(w_);
+    pixels.resize(w * static_cast<std::size_t>(h_));
+    for (int y = 0; y < h_; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
+        std::copy(from, from + w, pixels.begin() + static_cast<std::ptrdiff_t>(w * static_cast<std::size_t>(y)));
     }
-    if (bottom < 0) return true;
-    kept.top = top;
-    kept.rows = bottom - top + 1;
-    kept.first_word = left / 64;
-    kept.words = right / 64 - kept.first_word + 1;
-    const auto row_words = static_cast<std::size_t>(kept.words);
-    for (auto& pl : kept.planes) pl.bits.assign(static_cast<std::size_t>(kept.rows) * row_words, 0);
-    for (int y = top; y <= bottom; ++y) {
-        const std::uint32_t* p = line(y);
-        const std::size_t at = static_cast<std::size_t>(y - top) * row_words;
-        std::size_t plane = 0;
-        for (int x = left; x <= right; ++x) {
-            const std::uint32_t v = p[x];
-            if (v == 0) continue;
-            if (kept.planes[plane].pixel != v) {
-                plane = 0;
-                while (kept.planes[plane].pixel != v) ++plane;
-            }
-            const int bx = x - 64 * kept.first_word;
-            kept.planes[plane].bits[at + static_cast<std::size_t>(bx / 64)] |= std::uint64_t{1} << (bx % 64);
-        }
+}
+
+bool Fast_Raster::copy_in(const std::vector<std::uint32_t>& pixels) {
+    const auto w = static_cast<std::size_t>(w_);
+    if (!bits_ || pixels.size() != w * static_cast<std::size_t>(h_)) return false;
+    for (int y = 0; y < h_; ++y) {
+        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(w * static_cast<std::size_t>(y));
+        std::copy(from, from + static_cast<std::ptrdiff_t>(w), row(y));
     }
     return true;
-}
-
-void Fast_Raster::put_pixels(const Kept_Pixels& kept) {
-    if (!bits_ || kept.width != w_ || kept.height != h_) return;
-    const auto row_words = static_cast<std::size_t>(kept.words);
-    for (const auto& pl : kept.planes) {
-        const std::uint32_t v = pl.pixel;
-        for (int r = 0; r < kept.rows; ++r) {
-            std::uint32_t* p = row(kept.top + r) + 64 * kept.first_word;
-            const std::uint64_t* b = pl.bits.data() + static_cast<std::size_t>(r) * row_words;
-            for (std::size_t k = 0; k < row_words; ++k, p += 64) {
-                std::uint64_t bits = b[k];
-                if (bits == ~std::uint64_t{0}) {
-                    std::fill(p, p + 64, v);
-                    continue;
-                }
-                while (bits) {
-                    p[std::countr_zero(bits)] = v;
-                    bits &= bits - 1;
-                }
-            }
-        }
-    }
 }
 
 }  // namespace tarvelo

@@ -45,25 +45,11 @@ public:
     // Blends colour rgb through an 8-bit coverage mask with its top-left at (x, y).
     void blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb);
 
-    // What a layer drew, kept to be put down again: for each value it set
-    // (a few at most), one bit a pixel over the rows and the 64-pixel
-    // columns the layer touched.
-    struct Kept_Pixels {
-        int width = 0, height = 0;  // of the image it was drawn on
-        int top = 0, rows = 0, first_word = 0, words = 0;
-        struct Plane {
-            std::uint32_t pixel = 0;
-            std::vector<std::uint64_t> bits;  // rows x words
-        };
-        std::vector<Plane> planes;
-    };
-    // What was drawn on layer, an image of format ARGB32_Premultiplied that
-    // started fully transparent, where every pixel drawn is opaque. False
-    // when a pixel is neither untouched nor opaque (it would blend with what
-    // lies below) or the layer set too many values to keep.
-    static bool Keep_Pixels(const QImage& layer, Kept_Pixels& kept);
-    // Sets the kept pixels, on an image of the size they were kept from.
-    void put_pixels(const Kept_Pixels& kept);
+    // Every pixel of the image, row after row: a picture kept to be put
+    // back. Puts back a picture copied out of an image of this size (false
+    // for any other).
+    void copy_out(std::vector<std::uint32_t>& pixels) const;
+    bool copy_in(const std::vector<std::uint32_t>& pixels);
 
 private:
     void plot(int x, int y, std::uint32_t rgb, bool xor_mode) {

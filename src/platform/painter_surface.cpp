@@ -79,6 +79,7 @@ Painter_Surface::~Painter_Surface() { release(); }
 
 void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
     release();
+    clear_intact_ = false;
     dev_ = dev;
     paged_ = paged;
     raster_ = false;
@@ -103,6 +104,7 @@ void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
 
 void Painter_Surface::release() {
     if (!painter_.isActive()) return;
+    settle_clear();
     flush_all();
     painter_.end();
     fast_.detach();
@@ -219,6 +221,7 @@ void Painter_Surface::fast_polyline(const QPolygonF& pts, Rgb_Color c) {
 
 void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color c) {
     if (!painter_.isActive()) return;
+    settle_clear();
     const QPointF a = dev(x1, y1), b = dev(x2, y2);
     if (!Placeable(a) || !Placeable(b)) return;
     flush_text();
@@ -238,6 +241,7 @@ void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color 
 
 void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) {
     if (!painter_.isActive()) return;
+    settle_clear();
     const QPointF a = dev(x1, y1), b = dev(x2, y2);
     if (!Placeable(a) || !Placeable(b)) return;
     flush_all();
@@ -290,6 +294,7 @@ void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c
 
 void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) {
     if (!painter_.isActive()) return;
+    settle_clear();
     double rx = std::fabs(units_to_px_x(r));
     double ry = rx * aspect;
     if (aspect > 1) {
@@ -350,6 +355,7 @@ void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float st
 
 void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
     if (!painter_.isActive()) return;
+    settle_clear();
     QPolygonF poly;
     poly.reserve(static_cast<qsizetype>(pts.size()));
     for (const auto& p : pts) {
@@ -442,7 +448,9 @@ const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
     }
     Glyph g;
     if (right >= 0) {
-        g.mask = alpha.copy(left, top, right - left + 1, bottom - top + 1);
+        // As wide as a whole number of fours, uncovered on the right: the
+        // blend goes four pixels at a time.
+        g.mask = alpha.copy(left, top, (right - left + 4) / 4 * 4, bottom - top + 1);
         g.offset = QPointF(left - pad, top - (pad + fm.ascent()));
     }
     return glyphs.emplace(ch, std::move(g)).first->second;
@@ -490,6 +498,7 @@ void Painter_Surface::flush_text() {
 
 void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
     if (!painter_.isActive()) return;
+    settle_clear();
     // Cell top at y; the baseline 0.86 em below it; advance by the byte rule.
     const QPointF at = dev(x, y);
     double em_px = static_cast<double>(font_size) * 25.4 / 72.0 * dots_per_mm();
@@ -561,15 +570,27 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
 void Painter_Surface::do_clear() {
     if (!painter_.isActive()) return;
     flush_all();
+    clear_intact_ = true;
+    if (fast_.ok()) {
+        clear_pending_ = true;
+        clear_pixel_ = To_Pixel(back_color);
+        return;
+    }
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.resetTransform();
-    if (fast_.ok()) fast_.fill_rect(0, 0, dev_width_, dev_height_, To_Pixel(back_color), false);
-    else painter_.fillRect(QRectF(0, 0, dev_->width(), dev_->height()), To_QColor(back_color));
+    painter_.fillRect(QRectF(0, 0, dev_->width(), dev_->height()), To_QColor(back_color));
     painter_.restore();
 }
 
+void Painter_Surface::settle_clear() {
+    if (!clear_pending_) return;
+    clear_pending_ = false;
+    fast_.fill_rect(0, 0, dev_width_, dev_height_, clear_pixel_, false);
+}
+
 void Painter_Surface::do_new_page() {
+    settle_clear();
     flush_all();
     if (paged_) paged_->newPage();
 }
@@ -580,13 +601,13 @@ void Painter_Surface::keep_layers(bool on) {
 }
 
 bool Painter_Surface::put_layer(std::uint64_t key) {
-    if (!keep_layers_ || layer_target_ || !raster_ || paged_ || !fast_.ok() || !painter_.isActive()) return false;
+    if (!keep_layers_ || !clear_intact_ || !fast_.ok() || !painter_.isActive()) return false;
     for (auto it = layers_.begin(); it != layers_.end(); ++it) {
-        if (it->key != key || it->pixels.width != dev_->width() || it->pixels.height != dev_->height()) continue;
-        // What the painter holds goes down first.
-        flush_lines();
-        fast_.put_pixels(it->pixels);
+        if (it->key != key || it->width != dev_->width() || it->height != dev_->height()) continue;
+        if (!fast_.copy_in(it->pixels)) return false;
+        clear_pending_ = false;
         std::rotate(it, it + 1, layers_.end());
+        clear_intact_ = false;
         ++layers_put_;
         return true;
     }
@@ -594,35 +615,31 @@ bool Painter_Surface::put_layer(std::uint64_t key) {
 }
 
 bool Painter_Surface::begin_layer() {
-    if (!keep_layers_ || layer_target_ || !raster_ || paged_ || !fast_.ok() || !painter_.isActive()) return false;
-    auto* target = static_cast<QImage*>(dev_);
-    // Drawn aside on an image that says which pixels the layer sets; the
-    // painter and the direct drawing both go there meanwhile.
-    layer_image_ = QImage(target->size(), QImage::Format_ARGB32_Premultiplied);
-    if (layer_image_.isNull()) return false;
-    layer_image_.fill(0);
-    layer_image_.setDotsPerMeterX(target->dotsPerMeterX());
-    layer_image_.setDotsPerMeterY(target->dotsPerMeterY());
-    layer_image_.setDevicePixelRatio(target->devicePixelRatio());
-    layer_target_ = target;
-    bind(&layer_image_);
-    return true;
+    // Drawn straight onto the image, which holds nothing but the clear.
+    layering_ = keep_layers_ && clear_intact_ && fast_.ok() && painter_.isActive() && !paged_;
+    return layering_;
 }
 
-bool Painter_Surface::end_layer(std::uint64_t key, bool keep) {
-    if (!layer_target_) return false;
-    QImage* target = layer_target_;
-    layer_target_ = nullptr;
-    bind(target);
-    Kept_Layer kept{key, {}};
-    const bool taken = keep && fast_.ok() && Fast_Raster::Keep_Pixels(layer_image_, kept.pixels);
-    layer_image_ = QImage();
-    if (!taken) return false;
-    fast_.put_pixels(kept.pixels);
+void Painter_Surface::end_layer(std::uint64_t key, bool keep) {
+    if (!layering_) return;
+    layering_ = false;
+    clear_intact_ = false;
+    if (!keep || !fast_.ok()) return;
+    // What the painter holds goes down before the picture is taken.
+    settle_clear();
+    flush_lines();
+    Kept_Layer kept;
+    // The oldest picture's pixels are used again for the new one.
+    if (layers_.size() >= 2) {
+        kept = std::move(layers_.front());
+        layers_.erase(layers_.begin());
+    }
+    kept.key = key;
+    kept.width = dev_->width();
+    kept.height = dev_->height();
+    fast_.copy_out(kept.pixels);
     std::erase_if(layers_, [&](const Kept_Layer& l) { return l.key == key; });
-    if (layers_.size() >= 2) layers_.erase(layers_.begin());
     layers_.push_back(std::move(kept));
-    return true;
 }
 
 }  // namespace tarvelo

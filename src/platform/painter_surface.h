@@ -42,7 +42,9 @@ public:
 
     // The painter, with everything drawn so far handed to it.
     QPainter& painter() {
+        settle_clear();
         flush_all();
+        clear_intact_ = false;
         return painter_;
     }
 
@@ -74,7 +76,7 @@ protected:
     void do_new_page() override;
     bool put_layer(std::uint64_t key) override;
     bool begin_layer() override;
-    bool end_layer(std::uint64_t key, bool keep) override;
+    void end_layer(std::uint64_t key, bool keep) override;
     // The device's size or resolution changed (a printer's new sheet in
     // another orientation): take them again.
     void device_changed();
@@ -164,18 +166,23 @@ private:
     Rgb_Color run_color_ = 0;
     QList<quint32> run_glyphs_;
     QList<QPointF> run_places_;
-    // Kept layers: drawn on a transparent image of the device's size while
-    // the device waits, then kept as the pixels they set; the last few,
-    // newest last.
+    // Kept layers: pictures drawn over a clear, the last two, newest last;
+    // and whether the image holds just what the last clear painted.
     struct Kept_Layer {
         std::uint64_t key = 0;
-        Fast_Raster::Kept_Pixels pixels;
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;
     };
     bool keep_layers_ = true;
     int layers_put_ = 0;
     std::vector<Kept_Layer> layers_;
-    QImage layer_image_;
-    QImage* layer_target_ = nullptr;  // the device while a layer is drawn aside
+    bool clear_intact_ = false;
+    bool layering_ = false;
+    // A clear of an image is painted when something is drawn after it, or
+    // the image is let go; a kept picture put down in its place saves it.
+    bool clear_pending_ = false;
+    std::uint32_t clear_pixel_ = 0;
+    void settle_clear();
 };
 
 }  // namespace tarvelo

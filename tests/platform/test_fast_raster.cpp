@@ -175,18 +175,20 @@ TEST(FastRaster, TextLandsWhereThePainterPutsIt) {
 // as t = d (255 - a) + s a + 128, (t + t / 256) / 256; coverage 0 leaves
 // the pixel as it was, 255 puts the colour.
 TEST(FastRaster, EveryCoverageBlendsToTheRoundedMix) {
-    QImage mask(16, 16, QImage::Format_Alpha8);
-    for (int a = 0; a < 256; ++a) mask.scanLine(a / 16)[a % 16] = static_cast<uchar>(a);
+    // Every coverage once, then a row all covered and a row not at all.
+    QImage mask(16, 18, QImage::Format_Alpha8);
+    for (int a = 0; a < 256 + 32; ++a) mask.scanLine(a / 16)[a % 16] = static_cast<uchar>(a < 256 ? a : a < 272 ? 255 : 0);
     const std::uint32_t unders[] = {0xFFFFFFFFu, 0xFF000000u, 0xFF8040C0u, 0x12FF7F01u};
     const std::uint32_t colours[] = {0x000000u, 0xFFFFFFu, 0xC40000u, 0x3F00BFu, 0x01FE80u};
     for (std::uint32_t under : unders) {
         for (std::uint32_t colour : colours) {
-            QImage img(16, 16, QImage::Format_ARGB32);
+            QImage img(16, 18, QImage::Format_ARGB32);
             img.fill(under);
             Fast_Raster f;
             f.attach(&img);
             f.blend_mask(mask, 0, 0, colour);
-            for (int a = 0; a < 256; ++a) {
+            for (int i = 0; i < 256 + 32; ++i) {
+                const int a = i < 256 ? i : i < 272 ? 255 : 0;
                 std::uint32_t want = under;
                 if (a > 0) {
                     want = 0xFF000000u;
@@ -197,7 +199,7 @@ TEST(FastRaster, EveryCoverageBlendsToTheRoundedMix) {
                         want |= ((t + (t >> 8)) >> 8) << shift;
                     }
                 }
-                ASSERT_EQ(img.pixel(a % 16, a / 16), want) << std::hex << under << " " << colour << " a " << std::dec << a;
+                ASSERT_EQ(img.pixel(i % 16, i / 16), want) << std::hex << under << " " << colour << " a " << std::dec << a;
             }
         }
     }

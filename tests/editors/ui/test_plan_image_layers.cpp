@@ -1,9 +1,11 @@
-// The plan refreshed with its background kept as a layer is, pixel for pixel,
-// the plan drawn straight by surfaces that keep no layers, edit after edit:
-// on the largest model the tables allow and on the sample house, through
-// edits that leave the background alone (it is put down again) and edits of
-// the background, its offsets and colour, the grid, the storey shown, the
-// window size and the 2F zone (it is drawn again).
+// The plan refreshed with its under layers (outer zones, room fills,
+// background drawing, grid lines) kept as one layer is, pixel for pixel, the
+// plan drawn straight by surfaces that keep no layers, edit after edit: on
+// the largest model the tables allow and on the sample house, through edits
+// that leave the under layers alone (the kept picture is put down again) and
+// edits of the background, its offsets and colour, the grid, the zones, the
+// rooms and their floor types, what is shown, the storey shown and the window
+// size (it is drawn again).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -25,6 +27,11 @@ namespace {
 using bench::Plan_Images;
 using Edit_Fn = std::function<void(Project&, Plan_Editor&, Plan_Images&)>;
 
+// Whether a refresh puts the kept picture down. The picture is also keyed by
+// the drawing state the last refresh left, so after a change the refresh
+// that follows may draw it again too; the one after that puts it down.
+enum class Expect { Kept, Drawn, Either };
+
 // One model twice, edited alike: once on surfaces that keep layers, once on
 // surfaces that draw everything straight.
 class Twin_Plans {
@@ -35,13 +42,14 @@ public:
             c->s.keep_layers(false);
     }
 
-    // The edit on both; the images must then be equal, and the background
-    // must have come from the kept layer exactly when kept says so.
-    void Edit(const std::string& name, bool kept, const Edit_Fn& edit) {
+    // The edit on both; the images must then be equal, and the under layers
+    // must have come from the kept picture as expected.
+    void Edit(const std::string& name, Expect expect, const Edit_Fn& edit) {
         const int put = kept_w_.bord_c.s.layers_put();
         edit(*kept_p_, kept_, kept_w_);
         edit(*straight_p_, straight_, straight_w_);
-        EXPECT_EQ(kept_w_.bord_c.s.layers_put(), put + (kept ? 1 : 0)) << name;
+        if (expect != Expect::Either)
+            EXPECT_EQ(kept_w_.bord_c.s.layers_put(), put + (expect == Expect::Kept ? 1 : 0)) << name;
         Expect_Same(name, kept_w_.bord_c.img, straight_w_.bord_c.img);
         Expect_Same(name + " (ruler X)", kept_w_.pic_x_c.img, straight_w_.pic_x_c.img);
         Expect_Same(name + " (ruler Y)", kept_w_.pic_y_c.img, straight_w_.pic_y_c.img);
@@ -81,44 +89,74 @@ Edit_Fn Then_Refresh(void (*edit)(Project&)) {
     };
 }
 
+// An edit of what the under layers show: drawn again, then, settled, kept.
+void Changed(Twin_Plans& t, const std::string& name, const Edit_Fn& edit) {
+    t.Edit(name, Expect::Drawn, edit);
+    t.Edit(name + ", refreshed", Expect::Either, Refresh);
+    t.Edit(name + ", refreshed again", Expect::Kept, Refresh);
+}
+
 // The edits both models go through; the background lies on storey 0.
 void Run_Edits(Twin_Plans& t) {
-    t.Edit("the first refresh", false, Refresh);
-    t.Edit("the same refresh", true, Refresh);
-    t.Edit("a wall clicked", true, Wall_Click(3, 2, 1));
-    t.Edit("the background moved", false, Then_Refresh([](Project& p) {
-               p.Haikei(0).Haikei_Off_X += 455.0f;
-               p.Haikei(0).Haikei_Off_Y -= 910.0f;
-           }));
-    t.Edit("a column clicked", true, [](Project& p, Plan_Editor& ed, Plan_Images&) {
+    t.Edit("the first refresh", Expect::Drawn, Refresh);
+    t.Edit("the same refresh", Expect::Either, Refresh);
+    t.Edit("the same refresh again", Expect::Kept, Refresh);
+    t.Edit("a wall clicked", Expect::Kept, Wall_Click(3, 2, 1));
+    t.Edit("a column clicked", Expect::Kept, [](Project& p, Plan_Editor& ed, Plan_Images&) {
         Set_Hashira_Input(p, 0);
         ed.Bord_MouseDown(Button_Left, 0, p.Grid_X(1), Flip_Y(p, p.Grid_Y(2)));
     });
-    t.Edit("a line longer", false, Then_Refresh([](Project& p) { p.Haikei(0).Haikei_Line_X2(1) += 3000.0f; }));
-    t.Edit("an arc dashed", false, Then_Refresh([](Project& p) { p.Haikei(0).Haikei_Arc_Style(0) = 3; }));
-    t.Edit("the background colour", false, Then_Refresh([](Project& p) { p.Ctl.H_Col = 0x2040F0; }));
-    t.Edit("fewer lines", false, Then_Refresh([](Project& p) {
-               p.Haikei(0).Haikei_Line_Count = static_cast<Integer>(p.Haikei(0).Haikei_Line_Count / 2);
-           }));
-    t.Edit("a module wider", false, Then_Refresh([](Project& p) {
-               p.Moju_X(2) = 1820.0f;
-               p.Moju_Y(1) = 1365.0f;
-           }));
-    t.Edit("the 2F zone smaller", true, Then_Refresh([](Project& p) {
-               p.Gaiku_X(1, 2) = static_cast<Integer>(p.Gaiku_X(1, 2) - 1);
-               p.Gaiku_X(1, 3) = static_cast<Integer>(p.Gaiku_X(1, 3) - 1);
-           }));
-    t.Edit("the upper storey peeked at", false,
+    t.Edit("a room name", Expect::Kept, Then_Refresh([](Project& p) { p.Room_Name(0, 0) = "納戸"; }));
+    Changed(t, "the background moved", Then_Refresh([](Project& p) {
+                p.Haikei(0).Haikei_Off_X += 455.0f;
+                p.Haikei(0).Haikei_Off_Y -= 910.0f;
+            }));
+    Changed(t, "a line longer", Then_Refresh([](Project& p) { p.Haikei(0).Haikei_Line_X2(1) += 3000.0f; }));
+    Changed(t, "an arc dashed", Then_Refresh([](Project& p) { p.Haikei(0).Haikei_Arc_Style(0) = 3; }));
+    Changed(t, "the background colour", Then_Refresh([](Project& p) { p.Ctl.H_Col = 0x2040F0; }));
+    Changed(t, "fewer lines", Then_Refresh([](Project& p) {
+                p.Haikei(0).Haikei_Line_Count = static_cast<Integer>(p.Haikei(0).Haikei_Line_Count / 2);
+            }));
+    Changed(t, "a module wider", Then_Refresh([](Project& p) {
+                p.Moju_X(2) = 1820.0f;
+                p.Moju_Y(1) = 1365.0f;
+            }));
+    Changed(t, "a room of another floor type", Then_Refresh([](Project& p) {
+                p.Room_Type(0, 0) = static_cast<Integer>(p.Room_Type(0, 0) % 9 + 1);
+            }));
+    Changed(t, "a floor type's colour",
+            Then_Refresh([](Project& p) { p.Yuka_Type_Color(p.Room_Type(0, 1)) = 0x30C0A0; }));
+    Changed(t, "a room fewer",
+            Then_Refresh([](Project& p) { p.Room_Count(0) = static_cast<Integer>(p.Room_Count(0) - 1); }));
+    Changed(t, "the 2F zone smaller", Then_Refresh([](Project& p) {
+                p.Gaiku_X(1, 2) = static_cast<Integer>(p.Gaiku_X(1, 2) - 1);
+                p.Gaiku_X(1, 3) = static_cast<Integer>(p.Gaiku_X(1, 3) - 1);
+            }));
+    Changed(t, "the 1F zone with a vertex moved",
+            Then_Refresh([](Project& p) { p.Gaiku_Y(0, 1) = static_cast<Integer>(p.Gaiku_Y(0, 1) - 1); }));
+    Changed(t, "the other storey's zone hidden", Then_Refresh([](Project& p) { p.Ctl.Chk_Col = false; }));
+    Changed(t, "the rooms hidden", Then_Refresh([](Project& p) { p.Ctl.D_Chk(2) = false; }));
+    Changed(t, "the background hidden", Then_Refresh([](Project& p) { p.Ctl.D_Chk(1) = false; }));
+    Changed(t, "the rooms and the background shown again", Then_Refresh([](Project& p) {
+                p.Ctl.D_Chk(1) = true;
+                p.Ctl.D_Chk(2) = true;
+            }));
+    t.Edit("the upper storey peeked at", Expect::Drawn,
            [](Project&, Plan_Editor& ed, Plan_Images&) { ed.Bord_KeyDown(Key_Space, 0); });
-    t.Edit("and back", true, [](Project&, Plan_Editor& ed, Plan_Images&) { ed.Bord_KeyUp(Key_Space, 0); });
-    t.Edit("the window larger", false, [](Project&, Plan_Editor& ed, Plan_Images& w) {
+    // Space released redraws without the zone status a refresh adds: one
+    // more state to settle from.
+    Changed(t, "and back", [](Project&, Plan_Editor& ed, Plan_Images&) {
+        ed.Bord_KeyUp(Key_Space, 0);
+        ed.Form_Resize();
+    });
+    Changed(t, "the upper storey", [](Project&, Plan_Editor& ed, Plan_Images&) { ed.K_Change_Click(); });
+    Changed(t, "the window larger", [](Project&, Plan_Editor& ed, Plan_Images& w) {
         w.f.inner_width += 1500;
         w.f.status_width += 1500;
         w.f.inner_height += 900;
         w.f.status_top += 900;
         ed.Form_Resize();
     });
-    t.Edit("the same refresh at the new size", true, Refresh);
 }
 
 }  // namespace
