@@ -30,18 +30,8 @@ void Surface::set_scale_mm() {
     set_scale(0, 0, static_cast<float>(device_width_px() / dpm), static_cast<float>(device_height_px() / dpm));
 }
 
-double Surface::units_to_px_x(float w) const {
-    if (scale_width_ == 0) return w;
-    return static_cast<double>(w) * device_width_px() / static_cast<double>(scale_width_);
-}
-
-double Surface::units_to_px_y(float h) const {
-    if (scale_height_ == 0) return h;
-    return static_cast<double>(h) * device_height_px() / static_cast<double>(scale_height_);
-}
-
-double Surface::to_device_x(float x) const { return units_to_px_x(x - scale_left_); }
-double Surface::to_device_y(float y) const { return units_to_px_y(y - scale_top_); }
+double Surface::units_to_px_x(float w) const { return Units_To_Px(w, scale_width_, device_width_px()); }
+double Surface::units_to_px_y(float h) const { return Units_To_Px(h, scale_height_, device_height_px()); }
 
 float Surface::to_user_x(double px) const {
     double w = device_width_px();

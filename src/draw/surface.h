@@ -58,8 +58,8 @@ public:
     virtual double dots_per_mm() const = 0;
 
     // User units to device pixels (and one user unit's length in pixels).
-    double to_device_x(float x) const;
-    double to_device_y(float y) const;
+    double to_device_x(float x) const { return to_device_x(x, device_width_px()); }
+    double to_device_y(float y) const { return to_device_y(y, device_height_px()); }
     double units_to_px_x(float w) const;
     double units_to_px_y(float h) const;
     // Device pixels back to user units (a mouse position on the surface).
@@ -137,6 +137,20 @@ public:
     void layer(std::uint64_t content, const std::function<void()>& draw);
 
 protected:
+    // The same on a device of the given size in pixels, for a backend that
+    // knows its own.
+    double to_device_x(float x, double device_width) const {
+        return Units_To_Px(x - scale_left_, scale_width_, device_width);
+    }
+    double to_device_y(float y, double device_height) const {
+        return Units_To_Px(y - scale_top_, scale_height_, device_height);
+    }
+    // A length in user units on an axis of the given scale and device size.
+    static double Units_To_Px(float units, float scale, double device) {
+        if (scale == 0) return units;
+        return static_cast<double>(units) * device / static_cast<double>(scale);
+    }
+
     // Backends receive resolved primitives in user units; the state above is current.
     virtual void do_line(float x1, float y1, float x2, float y2, Rgb_Color c) = 0;
     virtual void do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) = 0;

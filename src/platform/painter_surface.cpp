@@ -133,7 +133,10 @@ double Painter_Surface::dots_per_mm() const { return dev_ ? dev_dpm_ : 96 / 25.4
 
 void Painter_Surface::end_doc() { release(); }
 
-QPointF Painter_Surface::dev(float x, float y) const { return QPointF(to_device_x(x), to_device_y(y)); }
+// Only while painting, so the device's size is the one taken when painting began.
+QPointF Painter_Surface::dev(float x, float y) const {
+    return QPointF(to_device_x(x, dev_width_), to_device_y(y, dev_height_));
+}
 
 QPen Painter_Surface::pen_for(Rgb_Color c) const {
     QPen pen(To_QColor(c));
