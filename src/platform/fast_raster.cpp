@@ -1,11 +1,14 @@
 #include "platform/fast_raster.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarvelo {
 
@@ -291,16 +294,12 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
     if (!bits_ || mask.format() != QImage::Format_Alpha8) return;
     const int mx0 = std::max(0, -x), my0 = std::max(0, -y);
     const int mx1 = std::min(mask.width(), w_ - x), my1 = std::min(mask.height(), h_ - y);
-    // Four pixels at a time, a channel to each 16-bit lane: in each lane
-    // d (255 - a) + s a + 128 stays below 65536, and so does t + t / 256.
-    using Bytes = std::uint8_t __attribute__((vector_size(16)));
-    using Lanes = std::uint16_t __attribute__((vector_size(32)));
-    const auto sb = static_cast<std::uint16_t>(rgb & 255), sg = static_cast<std::uint16_t>((rgb >> 8) & 255),
-               sr = static_cast<std::uint16_t>((rgb >> 16) & 255);
-    const Lanes s = {sb, sg, sr, 0, sb, sg, sr, 0, sb, sg, sr, 0, sb, sg, sr, 0};
+    if (mx0 >= mx1 || my0 >= my1) return;
+    const uchar* const mask_bits = mask.constBits();
+    const qsizetype mask_stride = mask.bytesPerLine();
     const std::uint32_t solid = 0xFF000000u | rgb;
     // One pixel: v * a / 255 rounded, as t = d (255 - a) + s a + 128 and
-    // (t + t / 256) / 256 in each channel.
+    // (t + t / 256) / 256 in each channel; coverage 0 leaves it as it was.
     auto one = [&](std::uint32_t& px, std::uint32_t a) {
         if (a == 0) return;
         std::uint32_t out = 0xFF000000u;
@@ -310,13 +309,25 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
         }
         px = out;
     };
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel to each 16-bit lane: in each lane
+    // d (255 - a) + s a + 128 stays below 65536, and so does t + t / 256.
+    // The alpha channel mixes towards 255 and is then set opaque anyway.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(solid)), zero);
+    const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto mix = [&](__m128i d, __m128i a) {
+        const __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a)), _mm_mullo_epi16(s, a)), c128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+#endif
     for (int my = my0; my < my1; ++my) {
-        const uchar* m = mask.constScanLine(my);
+        const uchar* m = mask_bits + static_cast<std::ptrdiff_t>(my) * mask_stride;
         std::uint32_t* p = row(y + my) + x;
         int mx = mx0;
-        // The lanes take a pixel's bytes in memory order: blue first on a
-        // little-endian machine; elsewhere every pixel goes one by one.
-        for (; std::endian::native == std::endian::little && mx + 4 <= mx1; mx += 4) {
+#if defined(__SSE2__)
+        for (; mx + 4 <= mx1; mx += 4) {
             std::uint32_t cover;
             std::memcpy(&cover, m + mx, 4);
             if (cover == 0) continue;
@@ -324,19 +335,20 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
                 std::fill(p + mx, p + mx + 4, solid);
                 continue;
             }
-            Bytes under;
+            // Each pixel's coverage in its four bytes.
+            __m128i a = _mm_cvtsi32_si128(static_cast<int>(cover));
+            a = _mm_unpacklo_epi8(a, a);
+            a = _mm_unpacklo_epi16(a, a);
+            __m128i under;
             std::memcpy(&under, p + mx, 16);
-            const Lanes d = __builtin_convertvector(under, Lanes);
-            const std::uint16_t a0 = m[mx], a1 = m[mx + 1], a2 = m[mx + 2], a3 = m[mx + 3];
-            const Lanes a = {a0, a0, a0, a0, a1, a1, a1, a1, a2, a2, a2, a2, a3, a3, a3, a3};
-            Lanes t = d * (255 - a) + s * a + 128;
-            t = (t + (t >> 8)) >> 8;
-            const Bytes mixed = __builtin_convertvector(t, Bytes);
-            std::uint32_t out[4];
-            std::memcpy(out, &mixed, 16);
-            for (int k = 0; k < 4; ++k)
-                if (m[mx + k] != 0) p[mx + k] = 0xFF000000u | out[k];
+            const __m128i lo = mix(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi8(a, zero));
+            const __m128i hi = mix(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi8(a, zero));
+            const __m128i mixed = _mm_or_si128(_mm_packus_epi16(lo, hi), opaque);
+            const __m128i bare = _mm_cmpeq_epi32(a, zero);
+            const __m128i out = _mm_or_si128(_mm_and_si128(bare, under), _mm_andnot_si128(bare, mixed));
+            std::memcpy(p + mx, &out, 16);
         }
+#endif
         for (; mx < mx1; ++mx) one(p[mx], m[mx]);
     }
 }
