@@ -322,6 +322,13 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     };
 #endif
+    // The rows lie far apart in the image: all of them are asked for first,
+    // so that they arrive together rather than one after the other.
+    for (int my = my0; my < my1; ++my) {
+        const auto* first = reinterpret_cast<const char*>(row(y + my) + x + mx0);
+        __builtin_prefetch(first, 1);
+        __builtin_prefetch(first + 4 * (mx1 - mx0) - 1, 1);
+    }
     for (int my = my0; my < my1; ++my) {
         const uchar* m = mask_bits + static_cast<std::ptrdiff_t>(my) * mask_stride;
         std::uint32_t* p = row(y + my) + x;
