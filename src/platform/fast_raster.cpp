@@ -360,18 +360,18 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
     }
 }
 
-void Fast_Raster::copy_out(std::vector<std::uint32_t>& pixels) const {
+void Fast_Raster::copy_out(Picture& pixels) const {
     pixels.clear();
     if (!bits_) return;
     const auto w = static_cast<std::size_t>(w_);
-    pixels.resize(w * static_cast<std::size_t>(h_));
+    pixels.reserve(w * static_cast<std::size_t>(h_));
     for (int y = 0; y < h_; ++y) {
         const auto* from = reinterpret_cast<const std::uint32_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
-        std::copy(from, from + w, pixels.begin() + static_cast<std::ptrdiff_t>(w * static_cast<std::size_t>(y)));
+        pixels.insert(pixels.end(), from, from + w);
     }
 }
 
-bool Fast_Raster::copy_in(const std::vector<std::uint32_t>& pixels) {
+bool Fast_Raster::copy_in(const Picture& pixels) {
     const auto w = static_cast<std::size_t>(w_);
     if (!bits_ || pixels.size() != w * static_cast<std::size_t>(h_)) return false;
     for (int y = 0; y < h_; ++y) {

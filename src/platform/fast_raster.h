@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/large_pages.h"
+
 namespace tarvelo {
 
 class Fast_Raster {
@@ -48,8 +50,9 @@ public:
     // Every pixel of the image, row after row: a picture kept to be put
     // back. Puts back a picture copied out of an image of this size (false
     // for any other).
-    void copy_out(std::vector<std::uint32_t>& pixels) const;
-    bool copy_in(const std::vector<std::uint32_t>& pixels);
+    using Picture = std::vector<std::uint32_t, Large_Page_Allocator<std::uint32_t>>;
+    void copy_out(Picture& pixels) const;
+    bool copy_in(const Picture& pixels);
 
 private:
     void plot(int x, int y, std::uint32_t rgb, bool xor_mode) {

@@ -171,7 +171,7 @@ private:
     struct Kept_Layer {
         std::uint64_t key = 0;
         int width = 0, height = 0;
-        std::vector<std::uint32_t> pixels;
+        Fast_Raster::Picture pixels;
     };
     bool keep_layers_ = true;
     int layers_put_ = 0;
