@@ -48,8 +48,9 @@ public:
         const int put = kept_w_.bord_c.s.layers_put();
         edit(*kept_p_, kept_, kept_w_);
         edit(*straight_p_, straight_, straight_w_);
-        if (expect != Expect::Either)
+        if (expect != Expect::Either) {
             EXPECT_EQ(kept_w_.bord_c.s.layers_put(), put + (expect == Expect::Kept ? 1 : 0)) << name;
+        }
         Expect_Same(name, kept_w_.bord_c.img, straight_w_.bord_c.img);
         Expect_Same(name + " (ruler X)", kept_w_.pic_x_c.img, straight_w_.pic_x_c.img);
         Expect_Same(name + " (ruler Y)", kept_w_.pic_y_c.img, straight_w_.pic_y_c.img);
