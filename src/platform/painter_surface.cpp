@@ -547,25 +547,33 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
         if (run_glyphs_.size() >= 4096) flush_text();
         return;
     }
-    // Characters drawn straight into an image need no pen.
-    if (!fast_.ok()) {
-        pen_set_ = false;
-        painter_.setPen(To_QColor(fore_color));
-    }
-    for (const std::string& ch : Utf8_Chars(utf8)) {
-        if (fast_.ok()) {
-            const Glyph& g = glyph(ch);
+    if (fast_.ok()) {
+        // Characters drawn straight into an image, each from its coverage.
+        auto put = [&](const Glyph& g, double px) {
             if (!g.mask.isNull())
-                fast_.blend_mask(g.mask, static_cast<int>(std::lround(bx + g.offset.x())),
-                             static_cast<int>(std::lround(by + g.offset.y())), To_Pixel(fore_color));
-        } else {
-            // One painter call for each character, the painter placing it.
-            if (!painter_font_set_) {
-                painter_.setFont(font_->font);
-                painter_font_set_ = true;
-            }
-            painter_.drawText(QPointF(bx, by), QString::fromStdString(ch));
+                fast_.blend_mask(g.mask, static_cast<int>(std::lround(px + g.offset.x())),
+                                 static_cast<int>(std::lround(by + g.offset.y())), To_Pixel(fore_color));
+        };
+        // The plan's marks are a character each: one drawn already is found whole.
+        if (auto it = font_->masks.find(utf8); it != font_->masks.end()) {
+            put(it->second, bx);
+            return;
         }
+        for (const std::string& ch : Utf8_Chars(utf8)) {
+            put(glyph(ch), bx);
+            bx += Char_Bytes(ch) * em_px / 2.0;
+        }
+        return;
+    }
+    pen_set_ = false;
+    painter_.setPen(To_QColor(fore_color));
+    for (const std::string& ch : Utf8_Chars(utf8)) {
+        // One painter call for each character, the painter placing it.
+        if (!painter_font_set_) {
+            painter_.setFont(font_->font);
+            painter_font_set_ = true;
+        }
+        painter_.drawText(QPointF(bx, by), QString::fromStdString(ch));
         bx += Char_Bytes(ch) * em_px / 2.0;
     }
 }
