@@ -35,6 +35,20 @@ static void BM_Calc_Kanamono(benchmark::State& state) {
 }
 BENCHMARK(BM_Calc_Kanamono)->Unit(benchmark::kMillisecond);
 
+// The run after an edit of the 2F outer zone: one vertex moves up and back in
+// turn, so no run can use the outside tests of the run before.
+static void BM_Calc_Kanamono_After_Zone_Edit(benchmark::State& state) {
+    auto p = Largest_Model();
+    Calc_Kanamono(*p);
+    if (p->Gaiku_X(1, 48) != 20 || p->Gaiku_Y(1, 48) != 0) state.SkipWithError("vertex 48 is not (20, 0)");
+    for (auto _ : state) {
+        p->Gaiku_Y(1, 48) = static_cast<Integer>(1 - p->Gaiku_Y(1, 48));
+        Calc_Kanamono(*p);
+        benchmark::DoNotOptimize(p->Kanamono.Kanamono(0, 25, 25));
+    }
+}
+BENCHMARK(BM_Calc_Kanamono_After_Zone_Edit)->Unit(benchmark::kMillisecond);
+
 // Centre of gravity (both methods), centre of rigidity and eccentricity, as
 // one plan redraw runs them.
 static void BM_Jyuusin_Gousin_Hensin(benchmark::State& state) {

@@ -51,13 +51,31 @@ tests_summary "$logs/test-sanitizers.log"
 if command -v clang++ >/dev/null 2>&1; then
   stage configure-fuzz cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}"
   stage build-fuzz cmake --build build/fuzz -j "$jobs"
-  # target:seed folder under fuzz/corpus; each runs 10 s.
-  for run in project_file:project list_file:list settings:settings dxf_reader:dxf jwc_reader:jwc; do
+  # target:seed folder under fuzz/corpus; each runs 10 s on a core of its
+  # own, all five side by side.
+  runs=(project_file:project list_file:list settings:settings dxf_reader:dxf jwc_reader:jwc)
+  pids=()
+  t0=$(date +%s)
+  for run in "${runs[@]}"; do
     target=${run%%:*} seeds=${run##*:}
     mkdir -p "build/fuzz/corpus/$seeds"
-    stage "fuzz-$target" "build/fuzz/fuzz_$target" "build/fuzz/corpus/$seeds" "fuzz/corpus/$seeds" \
-      -max_total_time=10 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/
-    printf '%-22s %s\n' "" "$(tail -n 1 "$logs/fuzz-$target.log")"
+    "build/fuzz/fuzz_$target" "build/fuzz/corpus/$seeds" "fuzz/corpus/$seeds" \
+      -max_total_time=10 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >"$logs/fuzz-$target.log" 2>&1 &
+    pids+=($!)
+  done
+  k=0
+  for run in "${runs[@]}"; do
+    target=${run%%:*} log="$logs/fuzz-${run%%:*}.log"
+    printf '%-22s ' "fuzz-$target"
+    if wait "${pids[$k]}"; then
+      echo "ok  $(( $(date +%s) - t0 )) s"
+      printf '%-22s %s\n' "" "$(tail -n 1 "$log")"
+    else
+      echo "FAILED after $(( $(date +%s) - t0 )) s (log: $log)"
+      tail -n 80 "$log"
+      exit 1
+    fi
+    k=$((k + 1))
   done
 else
   echo "fuzz: skipped (no clang++ on this machine)"

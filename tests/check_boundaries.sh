@@ -4,7 +4,20 @@ src=${1:?usage: check_boundaries.sh SRC_DIR}
 bad=0
 # base/ includes only base/.
 if grep -rnE '#include "' "$src/base" | grep -vE '#include "base/'; then bad=1; fi
+# The document (model/) includes only base/ and ports/: it computes nothing,
+# reads no file syntax and draws nothing.
+if grep -rnE '#include "' "$src/model" | grep -vE '#include "(base|ports|model)/'; then bad=1; fi
+# The surface (draw/) knows no building: it includes only base/.
+if grep -rnE '#include "' "$src/draw" | grep -vE '#include "(base|draw)/'; then bad=1; fi
 # calc/ and files/ never include editors/, main_window/ or any ui/ folder.
 if grep -rnE '#include "(editors/|main_window/|[a-z_/]*ui/)' "$src/calc" "$src/files"; then bad=1; fi
+# The calculations include no file syntax and no area folder: only base/,
+# model/ and ports/.
+if grep -rnE '#include "' "$src/calc" | grep -vE '#include "(base|model|ports|calc)/'; then bad=1; fi
+# The sheets and the editors never include each other: what both need lives
+# in framing/, which includes no area folder.
+if grep -rnE '#include "editors/' "$src/drawings"; then bad=1; fi
+if grep -rnE '#include "drawings/' "$src/editors"; then bad=1; fi
+if grep -rnE '#include "' "$src/framing" | grep -vE '#include "(base|model|calc|draw|framing)/'; then bad=1; fi
 [ $bad -eq 0 ] && echo "folder boundaries kept"
 exit $bad

@@ -240,4 +240,29 @@ std::string Str_Value(float value) {
     return t[0] == '-' ? t : " " + t;
 }
 
+std::string Plain_Integer(long v) { return std::to_string(v); }
+
+std::string Shown_Single(float v) {
+    if (v == 0.0f || !std::isfinite(v)) return "0";
+    // "%G" writes the exponent with at least two digits, as wanted ("1E-05").
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(v));
+    return buf;
+}
+
+std::string Plain_Single(float v) {
+    // Seven significant digits as a rule; the rare value that seven digits
+    // do not bring back exactly gets the digits it needs (at most nine).
+    std::string shown = Shown_Single(v);
+    auto back = To_Single(Val(shown));
+    if (v == 0.0f || !std::isfinite(v) || (back && *back == v)) return shown;
+    char buf[48];
+    for (int digits = 8; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*G", digits, static_cast<double>(v));
+        back = To_Single(Val(buf));
+        if (back && *back == v) break;
+    }
+    return buf;
+}
+
 }  // namespace tarvelo

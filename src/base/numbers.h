@@ -53,4 +53,13 @@ std::string Format_Pattern_Double(double value, std::string_view pattern);
 // Infinity and NaN give "".
 std::string Str_Value(float value);
 
+// An Integer as text without blanks: "0", "12", "-1".
+std::string Plain_Integer(long v);
+// A Single as the program shows it: text without blanks, a zero before the
+// point, seven significant digits: "0", "0.5", "-12.5", "1E-05", "26.56".
+std::string Shown_Single(float v);
+// The same, with the extra digits (at most nine) that the rare value needs
+// to read back exactly; what the files and the grids store.
+std::string Plain_Single(float v);
+
 }  // namespace tarvelo

@@ -25,7 +25,8 @@ inline const char* const Kabe_Ryou_Panel_Empty = "壁量 X=-- Y=--";
 void Calc_Kabe_Ryou(Project& p, int message_flag);
 
 // The real-time check: a silent Calc_Kabe_Ryou, then a repaint of the
-// brace-check page.
+// brace-check page (results_changed). The windows run it when the model
+// says it is due (realtime_check_due); the editors run it after a redraw.
 void Refresh_Kabe(Project& p);
 
 // 1/4-zone lines of storey fl from the extent of its outer zone, and the

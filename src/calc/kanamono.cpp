@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include "calc/calc_bounds.h"
@@ -52,10 +53,51 @@ Single Finite(Single v) {
     return v;
 }
 
+// Readies the memo of Is_Outside_Gaiku for the 2F zone as it stands: the
+// answers it holds stay only when the zone, the grid lines and the area are
+// bit for bit those they were found for. False for a zone the memo cannot
+// describe (the test then runs every time, and fails as it fails).
+bool Ready_Outside_Memo(Project& p, Single area) {
+    auto& m = p.Kanamono.Outside;
+    const int n = p.Gaiku_N(1);
+    if (n < 0 || n > static_cast<int>(m.zx.size())) return false;
+    std::array<Integer, 49> zx{}, zy{};
+    for (int k = 0; k < n; ++k) {
+        zx[static_cast<std::size_t>(k)] = p.Gaiku_X(1, k);
+        zy[static_cast<std::size_t>(k)] = p.Gaiku_Y(1, k);
+    }
+    const auto& gx = p.Grid_X.raw();
+    const auto& gy = p.Grid_Y.raw();
+    static_assert(sizeof(gx) == sizeof(m.gx) && sizeof(gy) == sizeof(m.gy));
+    const bool same = m.n == n && zx == m.zx && zy == m.zy && std::memcmp(gx.data(), m.gx.data(), sizeof(m.gx)) == 0 &&
+                      std::memcmp(gy.data(), m.gy.data(), sizeof(m.gy)) == 0 &&
+                      std::memcmp(&area, &m.area, sizeof(area)) == 0;
+    if (!same) {
+        m.n = n;
+        m.zx = zx;
+        m.zy = zy;
+        std::memcpy(m.gx.data(), gx.data(), sizeof(m.gx));
+        std::memcpy(m.gy.data(), gy.data(), sizeof(m.gy));
+        m.area = area;
+        m.known.erase();
+    }
+    return true;
+}
+
+// Is_Outside_Gaiku for the 2F zone at grid point (x, y), from the memo when
+// it was asked before.
+Integer Outside_Upper(Project& p, bool memo, Single area, int x, int y) {
+    if (!memo) return Is_Outside_Gaiku(p, 1, area, p.Grid_X(x), p.Grid_Y(y));
+    std::int8_t& known = p.Kanamono.Outside.known(x, y);
+    if (known == 0) known = Is_Outside_Gaiku(p, 1, area, p.Grid_X(x), p.Grid_Y(y)) ? 2 : 1;
+    return known == 2 ? 1 : 0;
+}
+
 struct Pass_Context {
     int fl;
     bool lower_of_two;  // the 1F of a two-storey building
     Single upper_area;  // absolute 2F outline area, m²
+    bool memo;          // the outside test may use the memo
 };
 
 // Terms and N value of the column at (x, y) in direction d. cl is the wall
@@ -84,7 +126,7 @@ void Column_Terms(Project& p, const Pass_Context& c, int d, int x, int y, bool f
         l = corner ? 0.4f : 0.6f;
     } else {
         if (d == 0) {
-            r.Gaiku_Out_Flag(x, y) = Is_Outside_Gaiku(p, 1, c.upper_area, p.Grid_X(x), p.Grid_Y(y));
+            r.Gaiku_Out_Flag(x, y) = Outside_Upper(p, c.memo, c.upper_area, x, y);
         }
         const bool outside = r.Gaiku_Out_Flag(x, y) != 0;
         b = corner ? 0.8f : 0.5f;
@@ -159,9 +201,10 @@ void Run(Project& p) {
     Empty_Results(r);
     Mark_Outer_Corners(p);
     const Single upper_area = std::fabs(Calc_Gaiku_Menseki(p, 1));
+    const bool memo = two && Ready_Outside_Memo(p, upper_area);
 
     for (int fl = 1; fl >= 0; --fl) {
-        const Pass_Context c{fl, two && fl == 0, upper_area};
+        const Pass_Context c{fl, two && fl == 0, upper_area, memo};
         for (int y = 0; y <= ny; ++y)
             for (int x = 0; x <= nx; ++x)
                 if (p.Hashira(fl, x, y) > 0) Column_Terms(p, c, 0, x, y, x == 0, x == nx);

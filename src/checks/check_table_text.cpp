@@ -41,15 +41,6 @@ int Tally_Entries(const Project& p, int fl, int zone_or_dir, bool by_zone) {
     return std::clamp(n, 0, by_zone ? 31 : 41);
 }
 
-float Sheet_Bottom(const Surface& s) { return Drawable_Bottom(s); }
-
-float Next_Table_Sheet(Surface& s, const Page_Profile& pp, const std::function<void(float top)>& heading) {
-    s.new_page();
-    Begin_Report_Page(s, pp);
-    heading(Continued_Table_Top);
-    return Continued_Table_Top;
-}
-
 void Table_Ground(Surface& s, const Page_Profile& pp, float x1, float y1, float x2, float y2) {
     if (pp.Table_White_Fill) s.fill_box(x1, y1, x2, y2, RGB(255, 255, 255));
 }

@@ -47,16 +47,6 @@ inline Rgb_Color Corner_Diagonal_Color(const Page_Profile& pp) {
     return pp.Thin_Corner_Diagonal ? pp.Thin_Line_Color : pp.Main_Line_Color;
 }
 
-// The bottom of the sheet in mm from its top (the device's height on a
-// millimetre scale, Drawable_Bottom), and the top y of a table continued on
-// a new sheet, where a continued sheet's heading stands.
-float Sheet_Bottom(const Surface& s);
-inline constexpr float Continued_Table_Top = Continued_Heading_Y;
-// A table going on on the next sheet: a page break, the start of a report
-// page and the table's heading drawn again for the top Continued_Table_Top,
-// which it returns.
-float Next_Table_Sheet(Surface& s, const Page_Profile& pp, const std::function<void(float top)>& heading);
-
 // The number of entries of a wall tally that a table shows: the stored count
 // held to 0 .. the tally's room (an index outside the result counts 0).
 int Tally_Entries(const Project& p, int fl, int zone_or_dir, bool by_zone);

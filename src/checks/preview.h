@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "checks/print_options.h"
+#include "model/print_options.h"
 #include "checks/report_pages.h"
 #include "ports/printer.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/print_options.h"
+#include "model/print_options.h"
 #include "checks/report_pages.h"
 #include "ports/printer.h"
 

@@ -5,7 +5,7 @@
 // preview window), at the same millimetres. A sheet begins where the
 // printer's would: at a page break that something is drawn after.
 
-#include "checks/print_options.h"
+#include "model/print_options.h"
 #include "draw/surface.h"
 
 namespace tarvelo {

@@ -109,7 +109,7 @@ float Draw_Span_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp,
         blocks[fl] = Block_Of(p, fl);
         rows = std::max(rows, blocks[fl].rows());
     }
-    const float bottom = Sheet_Bottom(s);
+    const float bottom = Drawable_Bottom(s);
     // Body rows (under the head) that fit between top y and the sheet's bottom.
     auto rows_below = [&](float top) {
         const float fit = std::floor((bottom - top) / 5.0f) - 1.0f;
@@ -117,7 +117,9 @@ float Draw_Span_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp,
         return fit >= static_cast<float>(rows) ? rows : static_cast<int>(fit);
     };
     auto heading = [&](float top) { Table_Text(s, pp, Kabe_Sum_Heading, 25, top - 1.5f, 3.8f, 1, 10); };
-    auto next_sheet = [&] { return Next_Table_Sheet(s, pp, heading); };
+    // Every sheet: the preview keeps its sheet by a Sheet_Filter.
+    Report_Sheets sheets(s, pp, 0);
+    auto next_sheet = [&] { return sheets.next(heading); };
     const bool breaks = pp.Sheet_Breaks && T + 5.0f * static_cast<float>(rows) > bottom;
     float Y = T;
     if (breaks && rows_below(T) < 1) {

@@ -140,7 +140,9 @@ float Draw_Zone_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp,
     auto heading = [&](float top) {
         Table_Text(s, pp, Kabe_Sum_Heading, 25, top - pp.Offsets.Zone_Kabe_Heading, 3.8f, 1, 10);
     };
-    const float bottom = Sheet_Bottom(s);
+    const float bottom = Drawable_Bottom(s);
+    // Every sheet: the preview keeps its sheet by a Sheet_Filter.
+    Report_Sheets sheets(s, pp, 0);
     // The sheets are laid out by the rows that paper shows, so that a window
     // page with more empty rows breaks where the paper does.
     const int paper_min_rows = Table_Offsets{}.Zone_Kabe_Min_Rows;
@@ -150,7 +152,7 @@ float Draw_Zone_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp,
     // past the bottom; the heading over the first piece of the table.
     auto place = [&](float paper_h) {
         if (pp.Sheet_Breaks && paper_B + paper_h > bottom) {
-            B = paper_B = Next_Table_Sheet(s, pp, heading);
+            B = paper_B = sheets.next(heading);
             headed = true;
         }
         if (!headed) heading(B);
@@ -159,7 +161,7 @@ float Draw_Zone_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp,
     for (int fl = Table_Floors(p) - 1; fl >= 0; --fl) {
         const Zone_Kabe_Rows rows = Zone_Kabe_Row_Counts(p, pp, fl), paper = Row_Counts(p, paper_min_rows, fl);
         const float paper_h = Block_Height(paper);
-        if (!pp.Sheet_Breaks || paper_B + paper_h <= bottom || Continued_Table_Top + paper_h <= bottom) {
+        if (!pp.Sheet_Breaks || paper_B + paper_h <= bottom || Continued_Heading_Y + paper_h <= bottom) {
             place(paper_h);
             Draw_Block(p, s, pp, fl, rows, B, Block_Part::Whole);
         } else {

@@ -16,7 +16,7 @@ Zone_Kabe_Rows Zone_Kabe_Row_Counts(const Project& p, const Page_Profile& pp, in
 
 // Draws the table from top y T and returns the y 2.5 mm below its last block.
 // On paper a storey block that would run past the sheet's bottom starts a
-// new sheet, under the heading again, at Continued_Table_Top; a block taller
+// new sheet, under the heading again, at Continued_Heading_Y; a block taller
 // than a sheet is split between its X and its Y part, and the part that does
 // not fit goes on the next sheet in the same way. The breaks fall where the
 // paper's rows put them on every surface that breaks.

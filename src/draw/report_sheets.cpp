@@ -14,16 +14,21 @@ float Drawable_Bottom(const Surface& s) {
 bool Report_Sheets::enter(int n) {
     if (n > sheet_) {
         sheet_ = n;
-        if (pp_.Only_Sheet == 0) s_.new_page();
+        if (only_ == 0) s_.new_page();
     }
     return shown();
 }
 
 float Report_Sheets::next(const std::string& heading) {
+    return next([&](float top) {
+        if (!heading.empty()) Report_Text(s_, pp_, heading, 25, top - 1.5f, 3.8f, 100, 1, 10);
+    });
+}
+
+float Report_Sheets::next(const std::function<void(float top)>& heading) {
     enter(sheet_ + 1);
-    if (pp_.Only_Sheet == 0) Begin_Report_Page(s_, pp_);
-    if (shown() && !heading.empty())
-        Report_Text(s_, pp_, heading, 25, Continued_Heading_Y - 1.5f, 3.8f, 100, 1, 10);
+    if (only_ == 0) Begin_Report_Page(s_, pp_);
+    if (shown()) heading(Continued_Heading_Y);
     return Continued_Heading_Y;
 }
 

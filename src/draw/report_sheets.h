@@ -8,6 +8,7 @@
 // sheet n is printed sheet n. A table that would run past the bottom of a
 // sheet goes on at the top of the next, under its heading again.
 
+#include <functional>
 #include <string>
 
 #include "draw/page_profile.h"
@@ -26,11 +27,14 @@ inline constexpr float Continued_Heading_Y = 15;
 
 class Report_Sheets {
 public:
-    Report_Sheets(Surface& s, const Page_Profile& pp) : s_(s), pp_(pp) {}
+    Report_Sheets(Surface& s, const Page_Profile& pp) : Report_Sheets(s, pp, pp.Only_Sheet) {}
+    // With only_sheet 0 every sheet is drawn whatever pp says: for a table
+    // whose sheets a Sheet_Filter picks from (checks/sheet_filter.h).
+    Report_Sheets(Surface& s, const Page_Profile& pp, int only_sheet) : s_(s), pp_(pp), only_(only_sheet) {}
 
     // The sheet being laid out, from 1, and whether it is drawn.
     int sheet() const { return sheet_; }
-    bool shown() const { return pp_.Only_Sheet == 0 || pp_.Only_Sheet == sheet_; }
+    bool shown() const { return only_ == 0 || only_ == sheet_; }
 
     // Goes on to sheet n (a later sheet, or the current one) and tells whether
     // it is drawn. When every sheet is drawn, a later sheet starts with a page
@@ -42,10 +46,14 @@ public:
     // sheet the heading (unless empty) at Continued_Heading_Y, in the style
     // of a report heading. Returns Continued_Heading_Y.
     float next(const std::string& heading);
+    // The same for a table with a heading of its own: `heading` draws it for
+    // the top Continued_Heading_Y on a drawn sheet.
+    float next(const std::function<void(float top)>& heading);
 
 private:
     Surface& s_;
     const Page_Profile& pp_;
+    int only_;
     int sheet_ = 1;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // Texts and marks of the report pages, placed by the rule of the page's profile.
 //
-// A page calls Report_Text, Report_Angled_Text, Begin_Report_Page and
-// Set_Mark with the profile it was given; the profile decides where the text
-// lands (the primitives behind them are in draw/text_output.h).
+// A page calls Report_Text, Report_Angled_Text and Begin_Report_Page with the
+// profile it was given; the profile decides where the text lands (the
+// primitives behind them are in draw/text_output.h).
 
 #include <optional>
 #include <string>
@@ -11,7 +11,6 @@
 #include "draw/page_profile.h"
 #include "draw/surface.h"
 #include "draw/text_output.h"
-#include "model/project.h"
 
 namespace tarvelo {
 
@@ -31,24 +30,5 @@ void Report_Angled_Text(Surface& s, const Page_Profile& pp, float X, float Y, co
 // so), the page's line width, and the opening blank " " at (0, 0), anchor 7,
 // 3 mm, spacing 100, black. On paper the blank is what starts the sheet.
 void Begin_Report_Page(Surface& s, const Page_Profile& pp);
-
-// The paper y of model y on the plan drawn n plans down (the top plan 0), at
-// Sc paper mm per model mm, as the profile's plan layout places its rows.
-Single Plan_Row_Y(const Project& p, const Sheet_Plan_Layout& at, float Sc, int n, Single y);
-
-// The brace-foot mark of the framing-plan sheets: a triangle whose tip points
-// at grid point (Px, Py) of the plan of storey Kn, drawn at factor Sc (paper
-// mm per model mm), turned by the direction code Nw (2 above, 6 left, 8
-// below, any other right of the point), in the profile's mark width, which
-// stays in force. Grid indexes outside 0..50 draw nothing.
-void Set_Mark(Surface& s, const Project& p, const Page_Profile& pp, int Px, int Py, int Nw, float Sc, int Kn,
-              Rgb_Color COL);
-// The same mark on the printer and on the preview page.
-inline void Set_Mark_PR(Surface& s, const Project& p, int Px, int Py, int Nw, float Sc, int Kn, Rgb_Color COL) {
-    Set_Mark(s, p, Printer_Profile(), Px, Py, Nw, Sc, Kn, COL);
-}
-inline void Set_Mark_PV(Surface& s, const Project& p, int Px, int Py, int Nw, float Sc, int Kn, Rgb_Color COL) {
-    Set_Mark(s, p, Preview_Profile(), Px, Py, Nw, Sc, Kn, COL);
-}
 
 }  // namespace tarvelo

@@ -8,7 +8,8 @@
 #include "base/numbers.h"
 #include "draw/report_text.h"
 #include "drawings/sheet_common.h"
-#include "editors/plan_marks.h"
+#include "framing/braces.h"
+#include "framing/mark_colors.h"
 
 namespace tarvelo {
 

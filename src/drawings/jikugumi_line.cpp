@@ -9,10 +9,10 @@
 #include "calc/kanamono.h"
 #include "draw/report_text.h"
 #include "drawings/sheet_common.h"
-#include "editors/elevation_draw.h"
-#include "editors/elevation_line.h"
-#include "editors/plan_marks.h"
-#include "editors/wall_runs.h"
+#include "framing/braces.h"
+#include "framing/elevation_line.h"
+#include "framing/mark_colors.h"
+#include "framing/wall_runs.h"
 
 namespace tarvelo {
 

@@ -14,7 +14,7 @@
 
 #include "draw/page_profile.h"
 #include "draw/surface.h"
-#include "editors/elevation_line.h"
+#include "framing/elevation_line.h"
 #include "model/project.h"
 
 namespace tarvelo {

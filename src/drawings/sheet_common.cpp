@@ -6,8 +6,9 @@
 #include "base/attempt.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "calc/geometry.h"
 #include "draw/report_text.h"
-#include "editors/plan_draw.h"
+#include "framing/grid_labels.h"
 
 namespace tarvelo {
 
@@ -75,6 +76,38 @@ std::string Symbol_Char(const std::string& text, int n) {
     const std::vector<std::string> chars = Utf8_Chars(text);
     if (n < 1 || static_cast<std::size_t>(n) > chars.size()) return {};
     return chars[static_cast<std::size_t>(n - 1)];
+}
+
+Single Plan_Row_Y(const Project& p, const Sheet_Plan_Layout& at, float Sc, int n, Single y) {
+    const Single fn = static_cast<Single>(n);
+    const Single row = at.Screen_Flip ? Flip_Y(p, y) : -y;
+    return (row + fn * p.Grid_Y(p.Grid_NY)) * Sc + 22.0f + at.Storey_Gap * fn;
+}
+
+void Set_Mark(Surface& s, const Project& p, const Page_Profile& pp, int Px, int Py, int Nw, float Sc, int Kn,
+              Rgb_Color COL) {
+    if (Px < 0 || Px > 50 || Py < 0 || Py > 50) return;
+    Single cx = 0, cy = 0;
+    // A grid without a last line in range places nothing.
+    if (!Attempt([&] {
+            cx = p.Grid_X(Px) * Sc + pp.Plan.Left;
+            cy = Plan_Row_Y(p, pp.Plan, Sc, Kn, p.Grid_Y(Py));
+        }))
+        return;
+    Single tx = cx + 0.75f, ty = cy;
+    Single ax = cx + 2.05f, ay = cy + 1.1f;
+    Single bx = cx + 2.05f, by = cy - 1.1f;
+    Single angle = 0;
+    if (Nw == 2) angle = 4.712385f;
+    else if (Nw == 6) angle = 3.14159f;
+    else if (Nw == 8) angle = 1.570795f;
+    Rotate_Point(cx, cy, tx, ty, angle);
+    Rotate_Point(cx, cy, ax, ay, angle);
+    Rotate_Point(cx, cy, bx, by, angle);
+    s.draw_width = pp.Mark_Line_Width;
+    s.line(tx, ty, ax, ay, COL);
+    s.line(bx, by, ax, ay, COL);
+    s.line(tx, ty, bx, by, COL);
 }
 
 }  // namespace tarvelo

@@ -65,4 +65,23 @@ Rgb_Color Sheet_Color(Long c);
 // when it has no such character.
 std::string Symbol_Char(const std::string& text, int n);
 
+// The paper y of model y on the plan drawn n plans down (the top plan 0), at
+// Sc paper mm per model mm, as the profile's plan layout places its rows.
+Single Plan_Row_Y(const Project& p, const Sheet_Plan_Layout& at, float Sc, int n, Single y);
+
+// The brace-foot mark of the framing-plan sheets: a triangle whose tip points
+// at grid point (Px, Py) of the plan of storey Kn, drawn at factor Sc (paper
+// mm per model mm), turned by the direction code Nw (2 above, 6 left, 8
+// below, any other right of the point), in the profile's mark width, which
+// stays in force. Grid indexes outside 0..50 draw nothing.
+void Set_Mark(Surface& s, const Project& p, const Page_Profile& pp, int Px, int Py, int Nw, float Sc, int Kn,
+              Rgb_Color COL);
+// The same mark on the printer and on the preview page.
+inline void Set_Mark_PR(Surface& s, const Project& p, int Px, int Py, int Nw, float Sc, int Kn, Rgb_Color COL) {
+    Set_Mark(s, p, Printer_Profile(), Px, Py, Nw, Sc, Kn, COL);
+}
+inline void Set_Mark_PV(Surface& s, const Project& p, int Px, int Py, int Nw, float Sc, int Kn, Rgb_Color COL) {
+    Set_Mark(s, p, Preview_Profile(), Px, Py, Nw, Sc, Kn, COL);
+}
+
 }  // namespace tarvelo

@@ -9,6 +9,8 @@
 #include "base/text.h"
 #include "calc/geometry.h"
 #include "editors/plan_marks.h"
+#include "framing/braces.h"
+#include "framing/mark_colors.h"
 
 namespace tarvelo {
 
@@ -17,7 +19,6 @@ namespace {
 constexpr Rgb_Color Grey = RGB(127, 127, 127);
 constexpr Rgb_Color Beam_Color = RGB(127, 127, 127);
 constexpr Rgb_Color Label_Color = RGB(63, 0, 191);
-constexpr int Fill_Downward_Diagonal = 5;
 
 constexpr float Eaves_Y = 500, Floor2_Y = 3500, Ground_Y = 6500;
 
@@ -135,25 +136,6 @@ void Draw_Beams(const Project& p, Surface& bord, Elevation_Line line, int i, flo
 }
 
 }  // namespace
-
-void Draw_Run_Frame(Surface& s, Integer kind, int foot, Rgb_Color c, float x1, float x2, float y_base, float sc,
-                    int fl) {
-    auto v = [&](float h) { return y_base - h * sc; };
-    if (kind >= 20) {
-        s.draw_width = 1;
-        s.fill_style = Fill_Downward_Diagonal;
-        s.fill_color = c;
-        s.box(x1, v(0), x2, v(3000), c);
-        s.fill_style = 1;
-    }
-    if (kind > 0) {
-        const bool both = (kind >= 11 && kind <= 14) || (kind >= 31 && kind <= 34);
-        s.draw_width = 4;
-        const float foot_h = fl == 0 ? 50.0f : -50.0f;
-        if ((foot == 0 && kind != 20) || both) s.line(x1, v(foot_h), x2, v(2900), c);
-        if ((foot == 1 && kind != 20) || both) s.line(x1, v(2900), x2, v(foot_h), c);
-    }
-}
 
 bool Elevation_Letters_1F(const Project& p) { return Kanamono_Letters_Enabled(p, 0); }
 

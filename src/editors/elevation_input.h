@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "editors/elevation_line.h"
+#include "framing/elevation_line.h"
 #include "editors/plan_input.h"
 
 namespace tarvelo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/file_items.h"
+#include "base/numbers.h"
 
 namespace tarvelo {
 

@@ -7,7 +7,6 @@
 #include "calc/geometry.h"
 #include "editors/grid_shift.h"
 #include "editors/module_palette.h"
-#include "files/file_items.h"
 #include "model/overview.h"
 #include "model/undo_ring.h"
 

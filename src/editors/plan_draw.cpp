@@ -8,6 +8,7 @@
 #include "base/digest.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "framing/grid_labels.h"
 
 namespace tarvelo {
 
@@ -131,18 +132,6 @@ int Ruler_Offset_X(const Surface& bord, const Surface& pic_x) {
 
 int Ruler_Offset_Y(const Surface& bord, const Surface& pic_y) {
     return To_Integer_Or(static_cast<double>(pic_y.scale_height()) - static_cast<double>(bord.scale_height()), 0);
-}
-
-std::string Ruler_Label_X(int i) {
-    std::string t = "X";
-    t += std::to_string(i);
-    return t;
-}
-
-std::string Ruler_Label_Y(int j) {
-    std::string t = " Y";
-    t += std::to_string(j);
-    return t.substr(t.size() - 3);
 }
 
 void Draw_Grid_Lines(const Project& p, Surface& bord) {

@@ -52,12 +52,11 @@ struct Plan_Under {
 // drawing state it starts from change.
 void Draw_Under_Layers(const Project& p, Surface& bord, const Plan_Under& u);
 
-// The labels on the rulers: texts and where they stand, so that a click on a
-// label can find its line. dx and dy are the rulers' zoom-dependent offsets.
+// Where the labels on the rulers stand (their texts: framing/grid_labels.h),
+// so that a click on a label can find its line. dx and dy are the rulers'
+// zoom-dependent offsets.
 int Ruler_Offset_X(const Surface& bord, const Surface& pic_x);
 int Ruler_Offset_Y(const Surface& bord, const Surface& pic_y);
-std::string Ruler_Label_X(int i);
-std::string Ruler_Label_Y(int j);
 
 // The grid line whose ruler label lies nearest to a click at ruler
 // coordinate x on Pic_X (or y on Pic_Y); a tie keeps the lower index.

@@ -8,7 +8,7 @@
 #include "calc/geometry.h"
 #include "editors/module_edit.h"
 #include "editors/plan_links.h"
-#include "editors/wall_runs.h"
+#include "framing/wall_runs.h"
 #include "editors/room_input.h"
 #include "editors/zone_input.h"
 #include "model/undo_ring.h"

@@ -6,6 +6,8 @@
 #include "base/attempt.h"
 #include "calc/geometry.h"
 #include "editors/plan_links.h"
+#include "framing/braces.h"
+#include "framing/mark_colors.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -25,8 +27,6 @@ std::string Percent_Text(Single ratio) {
     std::string t = Format_Pattern(ratio * 100.0f, "0.0");
     return t == "100.0" ? "100" : t;
 }
-
-int Sign(Single v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // The direct-below colour of a place: red where the upper storey stands on
 // the lower one, else the first storey that has something there; false when
@@ -205,10 +205,6 @@ void Draw_Gousin_Mark(const Project& p, Surface& bord, int k, float w) {
     bord.fore_color = RGB(84, 1, 0);
     Print_At(bord, rx + dx, ry + dy, "剛心");
 }
-
-bool Is_Single_Brace(Integer kind) { return (kind >= 1 && kind <= 4) || (kind >= 21 && kind <= 24); }
-
-Long N_Zure_Color(Single zx, Single zy) { return Sign(zx) * Long{RGB(255, 0, 0)} + Sign(zy) * Long{RGB(0, 0, 255)}; }
 
 bool Kanamono_Letters_Enabled(const Project& p, int k) {
     if (p.Floor_Count == 1) return k == 0 && p.Gaiku_N(0) > 0;

@@ -16,17 +16,6 @@ std::string Chokka_Status_Text(Single rc, Single rx, Single ry);
 // Panel 4: "Rex=0.000 Rey=0.000", or "偏心率<未計算>" while either ratio is negative.
 std::string Hensin_Status_Text(Single rx, Single ry);
 
-// The colours the plan, the elevation and the drawing sheets share: a
-// column at an outer corner, the hardware letters, openings, general walls.
-constexpr Rgb_Color Corner_Color = RGB(0, 127, 127);
-constexpr Rgb_Color Letter_Color = RGB(196, 0, 0);
-constexpr Rgb_Color Opening_Color = RGB(0, 255, 255);
-constexpr Rgb_Color General_Wall_Color = RGB(128, 128, 128);
-
-// Framing kinds 1..4 (single brace) and 21..24 (panel + single brace): the
-// walls that get a brace-foot mark.
-bool Is_Single_Brace(Integer kind);
-
 // Walls, openings and general walls of storey k; with direct_below, the
 // direct-below marks of both storeys instead.
 void Draw_Walls(const Project& p, Surface& bord, int k, bool direct_below);
@@ -45,11 +34,6 @@ void Draw_Gousin_Mark(const Project& p, Surface& bord, int k, float w);
 // Whether the hardware letters are shown: only when the outer zones they
 // need exist.
 bool Kanamono_Letters_Enabled(const Project& p, int k);
-
-// The colour of a 1F column whose N value was borrowed from a shifted upper
-// column (N_Zure of X and Y not summing to 0): red for X, blue for Y, magenta
-// for both. A negative borrowed value gives a number that is no colour.
-Long N_Zure_Color(Single zx, Single zy);
 
 // Columns of storey k with their colours, outside-outline marks, hardware
 // letters and through-column circles; with direct_below, the direct-below

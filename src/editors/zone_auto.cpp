@@ -4,7 +4,7 @@
 
 #include "calc/geometry.h"
 #include "calc/kabe_ryou.h"
-#include "files/file_items.h"
+#include "base/numbers.h"
 #include "model/overview.h"
 #include "model/undo_ring.h"
 

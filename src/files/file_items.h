@@ -9,18 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "base/numbers.h"  // To_Single
+#include "base/numbers.h"  // To_Single, Plain_Integer, Plain_Single
 
 namespace tarvelo {
 
-// An Integer as text without blanks: "0", "12", "-1".
-std::string Plain_Integer(long v);
-// A Single as the program shows it: text without blanks, a zero before the
-// point, seven significant digits: "0", "0.5", "-12.5", "1E-05", "26.56".
-std::string Shown_Single(float v);
-// The same, with the extra digits (at most nine) that the rare value needs
-// to read back exactly; what the files store.
-std::string Plain_Single(float v);
 // The print layout: a blank (or "-") in the sign's place, the digits, a
 // trailing blank; a Single without the zero before the point: " 1 ", " .65 ".
 std::string Printed_Integer(long v);

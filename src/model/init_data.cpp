@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/numbers.h"
+#include "base/rgb_color.h"
 #include "model/overview.h"
 
 namespace tarvelo {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/kabe_ryou.h"
 #include "base/numbers.h"
 #include "model/undo_ring.h"
 
@@ -66,7 +65,7 @@ void After_Row_Operation(Project& p, List_Kind list) {
     p.Notify->lists_changed();
     if (list == List_Kind::Jiku) Refresh_Editors(p);
     else p.Notify->plan_changed();
-    if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
+    if (p.Ctl.Rt_Chk) p.Notify->realtime_check_due(p);
 }
 
 bool Entry_Row(int r) { return r >= 1 && r <= 9; }

@@ -3,8 +3,6 @@
 #include <array>
 #include <cctype>
 
-#include "files/file_items.h"
-#include "calc/kabe_ryou.h"
 #include "base/numbers.h"
 #include "model/undo_ring.h"
 
@@ -194,7 +192,7 @@ void Update_List_Input(Project& p, List_Kind list) {
     step.before_write();
     if (list == List_Kind::Jiku) Refresh_Editors(p);
     else p.Notify->plan_changed();
-    if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
+    if (p.Ctl.Rt_Chk) p.Notify->realtime_check_due(p);
 }
 
 void Choose_List_Swatch(Project& p, List_Kind list, int i) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "files/file_items.h"
 #include "base/numbers.h"
 #include "model/undo_ring.h"
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "calc/kabe_ryou.h"
 #include "base/numbers.h"
 
 namespace tarvelo {
@@ -60,7 +59,7 @@ void Run_Change_Rule(Project& p, Overview_Box box, int index) {
         break;
     }
     default:  // areas, coefficients and the wind boxes
-        if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
+        if (p.Ctl.Rt_Chk) p.Notify->realtime_check_due(p);
         p.Koushin_Flag = 1;
         break;
     }
@@ -117,7 +116,7 @@ void Set_KAI_Opt(Project& p, int index) {
     p.Notify->storey_count_changed(index == 0 ? 1 : 2);
     if (p.Ctl.Combo1_Index != -1) Run_Roof_Presets(p);
     Refresh_Editors(p);
-    if (p.Ctl.Rt_Chk) Refresh_Kabe(p);
+    if (p.Ctl.Rt_Chk) p.Notify->realtime_check_due(p);
     p.Koushin_Flag = 1;
 }
 
@@ -177,7 +176,7 @@ void Set_Rt_Chk(Project& p, bool ticked) {
     if (p.Ctl.Rt_Chk == ticked) return;
     p.Ctl.Rt_Chk = ticked;
     p.Notify->controls_changed();
-    if (ticked) Refresh_Kabe(p);
+    if (ticked) p.Notify->realtime_check_due(p);
 }
 
 void Set_Chk_Size(Project& p, Integer value) {

@@ -14,13 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "calc/chokka_result.h"
-#include "checks/print_options.h"
-#include "calc/hensin_result.h"
-#include "calc/kabe_ryou_result.h"
-#include "calc/kanamono_result.h"
-#include "draw/surface.h"
 #include "base/table.h"
+#include "model/chokka_result.h"
+#include "model/hensin_result.h"
+#include "model/kabe_ryou_result.h"
+#include "model/kanamono_result.h"
+#include "model/print_options.h"
 #include "ports/change_notices.h"
 #include "ports/dialogs.h"
 #include "ports/room_name_picker.h"

@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "files/file_items.h"
 #include "base/numbers.h"
 #include "model/overview.h"
 #include "model/project.h"

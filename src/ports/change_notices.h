@@ -8,6 +8,8 @@
 
 namespace tarvelo {
 
+struct Project;
+
 class Change_Notices {
 public:
     virtual ~Change_Notices() = default;
@@ -27,6 +29,11 @@ public:
     virtual void editor_size_changed() {}
     // The calculation results changed: the brace-check page shows them again.
     virtual void results_changed() {}
+    // With the real-time check on, an input of the wall quantity changed (an
+    // overview value, the storey option, the wall or floor list), or the
+    // check was ticked: the silent wall quantity runs and the brace-check
+    // page shows its results (Refresh_Kabe). p is the project that changed.
+    virtual void realtime_check_due(Project& /*p*/) {}
     // Overview text N of a box changed: its box shows the text again.
     virtual void overview_text_changed(Overview_Box /*box*/, int /*index*/) {}
     // The project's control state changed (storey option, scroll bars, roof

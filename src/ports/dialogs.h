@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "draw/surface.h"
+#include "base/rgb_color.h"
 
 namespace tarvelo {
 

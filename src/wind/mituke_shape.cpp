@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "files/file_items.h"
 
 namespace tarvelo {
 

@@ -7,9 +7,8 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "checks/print_options.h"
+#include "model/print_options.h"
 #include "draw/report_text.h"
-#include "files/file_items.h"
 #include "wind/mituke_sum.h"
 
 namespace tarvelo {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "files/file_items.h"
 #include "base/numbers.h"
 #include "model/overview.h"
 #include "base/text.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -394,5 +395,84 @@ TEST(Kanamono, OverflowingNValuesEndTheRun) {
                         EXPECT_TRUE(std::isfinite(r.N_Sum(d, x, y)));
                         EXPECT_TRUE(std::isfinite(r.N_Max(fl, x, y)));
                     }
+    }
+}
+
+// Whether a 1F column lies outside the 2F zone is kept from run to run: after
+// each edit of what the answer depends on (the 2F zone, the grid lines, the
+// storey count) and of what it does not (columns, walls) the run answers
+// exactly as a first run on the edited model does. The zone starts with a
+// slanted edge from (3, 0) to (5, 2) through the grid point (4, 1), which a
+// wider module moves off the edge and outside. Some edits keep the zone's area
+// (a grid line moved between two that stay, another corner of the same size
+// cut), so the area alone cannot tell them.
+TEST(Kanamono, OutsideTestFollowsTheUpperZoneAndTheGrid) {
+    auto make = [] {
+        auto p = Make_Calc_Project(6, 3, 2);
+        Set_Outline(*p, 0, {{0, 0}, {0, 3}, {6, 3}, {6, 0}});
+        Set_Outline(*p, 1, {{0, 0}, {0, 3}, {5, 3}, {5, 2}, {3, 0}});
+        for (int x = 0; x <= 6; ++x)
+            for (int y = 0; y <= 3; ++y) p->Hashira(0, x, y) = Hashira_Kuda;
+        return p;
+    };
+    auto moju_x = [](Project& p, Single m4, Single m5) {
+        p.Moju_X(4) = m4, p.Moju_X(5) = m5;
+        Calc_Grid_Lines(p);
+    };
+    auto moju_y = [](Project& p, Single m1, Single m2) {
+        p.Moju_Y(1) = m1, p.Moju_Y(2) = m2;
+        Calc_Grid_Lines(p);
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(Project&)> apply;
+        int x, y;
+        Integer outside;  // the answer at (x, y) afterwards
+    } edits[] = {
+        {"the model as it was", [](Project&) {}, 4, 1, 0},
+        {"a module wider", [&](Project& p) { moju_x(p, 1820.0f, 910.0f); }, 4, 1, 1},
+        {"the module back", [&](Project& p) { moju_x(p, 910.0f, 910.0f); }, 4, 1, 0},
+        {"X line 4 moved, 3 and 5 kept", [&](Project& p) { moju_x(p, 1210.0f, 610.0f); }, 4, 1, 1},
+        {"X line 4 back", [&](Project& p) { moju_x(p, 910.0f, 910.0f); }, 4, 1, 0},
+        {"Y line 1 moved, 0 and 2 kept", [&](Project& p) { moju_y(p, 610.0f, 1210.0f); }, 4, 1, 1},
+        {"Y line 1 back", [&](Project& p) { moju_y(p, 910.0f, 910.0f); }, 4, 1, 0},
+        {"a vertex moved", [](Project& p) { p.Gaiku_Y(1, 4) = 1; }, 4, 1, 1},
+        {"a vertex more", [](Project& p) { Set_Outline(p, 1, {{0, 0}, {0, 3}, {5, 3}, {5, 2}, {4, 1}, {3, 0}}); }, 4, 1, 0},
+        {"the zone narrower", [](Project& p) { Set_Outline(p, 1, {{0, 0}, {0, 3}, {2, 3}, {2, 0}}); }, 4, 1, 1},
+        {"no 2F zone", [](Project& p) { p.Gaiku_N(1) = 0; }, 4, 1, 0},
+        {"the zone again", [](Project& p) { p.Gaiku_N(1) = 4; }, 4, 1, 1},
+        {"a corner cut below", [](Project& p) { Set_Outline(p, 1, {{0, 0}, {0, 3}, {6, 3}, {6, 2}, {4, 0}}); }, 5, 0, 1},
+        {"as much cut above", [](Project& p) { Set_Outline(p, 1, {{0, 0}, {0, 3}, {4, 3}, {6, 1}, {6, 0}}); }, 5, 0, 0},
+        {"one storey", [](Project& p) { p.Floor_Count = 1; }, 5, 0, 0},
+        {"the 2F zone edited meanwhile", [](Project& p) { Set_Outline(p, 1, {{0, 0}, {0, 3}, {6, 3}, {6, 2}, {4, 0}}); }, 5, 0, 0},
+        {"two storeys again", [](Project& p) { p.Floor_Count = 2; }, 5, 0, 1},
+        {"the 1F column taken away", [](Project& p) { p.Hashira(0, 5, 0) = 0; }, 5, 0, 0},
+        {"the 1F column back", [](Project& p) { p.Hashira(0, 5, 0) = Hashira_Kuda; }, 5, 0, 1},
+        {"a 2F column and walls", [](Project& p) {
+             p.Hashira(1, 5, 1) = Hashira_Kuda;
+             X_Walls(p, 0, 0, 5, 6, 3);
+             Y_Walls(p, 1, 5, 1, 2, 14);
+         }, 5, 0, 1},
+    };
+    auto kept = make();
+    auto fresh = make();
+    for (const Edit& e : edits) {
+        e.apply(*kept);
+        e.apply(*fresh);
+        Calc_Kanamono(*kept);
+        fresh->Kanamono = Kanamono_Result{};
+        Calc_Kanamono(*fresh);
+        const auto& k = kept->Kanamono;
+        const auto& f = fresh->Kanamono;
+        EXPECT_EQ(k.Gaiku_Out_Flag(e.x, e.y), e.outside) << e.name;
+        EXPECT_EQ(k.Gaiku_Out_Flag, f.Gaiku_Out_Flag) << e.name;
+        EXPECT_EQ(k.Dezumi_Flag, f.Dezumi_Flag) << e.name;
+        for (auto t : {&Kanamono_Result::N_A, &Kanamono_Result::N_Alpha, &Kanamono_Result::N_B, &Kanamono_Result::N_L,
+                       &Kanamono_Result::N_Value})
+            EXPECT_EQ(k.*t, f.*t) << e.name;
+        EXPECT_EQ(k.N_Sum, f.N_Sum) << e.name;
+        EXPECT_EQ(k.N_Zure, f.N_Zure) << e.name;
+        EXPECT_EQ(k.N_Max, f.N_Max) << e.name;
+        EXPECT_EQ(k.Kanamono, f.Kanamono) << e.name;
     }
 }

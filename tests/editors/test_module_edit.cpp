@@ -8,7 +8,7 @@
 #include "editors/module_edit.h"
 #include "editors/module_fixture.h"
 #include "editors/module_palette.h"
-#include "files/file_items.h"
+#include "base/numbers.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;

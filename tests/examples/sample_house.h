@@ -12,7 +12,7 @@
 #include "editors/edit_mode.h"
 #include "editors/plan_input.h"
 #include "calc/calc_fixture.h"
-#include "files/file_items.h"
+#include "base/numbers.h"
 #include "calc/geometry.h"
 #include "model/init_data.h"
 #include "calc/kabe_ryou.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/overview.h"
-#include "files/file_items.h"
+#include "base/numbers.h"
 #include "model/undo_ring.h"
 #include "support/new_project.h"
 #include "support/recording_hooks.h"

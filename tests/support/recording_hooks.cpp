@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/kabe_ryou.h"
+
 namespace tarvelo::test {
 
 const char* Box_Name(Overview_Box box) {
@@ -25,6 +27,8 @@ const char* Box_Name(Overview_Box box) {
 void Recording_Hooks::overview_text_changed(Overview_Box box, int index) {
     log.push_back(std::string("text:") + Box_Name(box) + "(" + std::to_string(index) + ")");
 }
+
+void Recording_Hooks::realtime_check_due(Project& p) { Refresh_Kabe(p); }
 
 Answer Recording_Hooks::question(const std::string& text, const std::string& title, bool, Answer def,
                                  Box_Icon icon) {

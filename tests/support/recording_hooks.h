@@ -29,6 +29,8 @@ public:
     void plan_changed() override { log.push_back("plan"); }
     void elevation_changed() override { log.push_back("elevation"); }
     void results_changed() override { log.push_back("kabe"); }  // the real-time check repaints the page
+    // As the program does: the silent wall quantity, then "kabe".
+    void realtime_check_due(Project& p) override;
     void unload_check_window() override { log.push_back("unload_check"); }
     void storey_count_changed(int count) override {
         if (count == 1) log.push_back("chokka:off");  // the plan editor's "直下位置表示" is unticked

@@ -3,7 +3,6 @@
 #include "drawings/cad/jw_fusezu.h"
 #include "drawings/cad/jw_jikugumi.h"
 #include "drawings/cad/jwc_writer.h"
-#include "files/file_items.h"
 #include "calc/kabe_ryou.h"
 #include "base/numbers.h"
 

@@ -1,6 +1,7 @@
 #include "drawings/cad/jw_fusezu.h"
 
 #include "draw/report_text.h"
+#include "drawings/sheet_common.h"
 #include "drawings/cad/cad_surface.h"
 #include "drawings/fusezu.h"
 

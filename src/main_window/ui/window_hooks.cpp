@@ -2,6 +2,7 @@
 
 #include <QTabWidget>
 
+#include "calc/kabe_ryou.h"
 #include "main_window/ui/list_tab.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/module_tab.h"
@@ -38,6 +39,8 @@ void Window_Hooks::plan_changed() { windows_.edit_screen.get().Form_Resize(); }
 void Window_Hooks::elevation_changed() { windows_.edit_jiku.get().Form_Resize(); }
 
 void Window_Hooks::results_changed() { windows_.s_disp.get().Bord_Resize(); }
+
+void Window_Hooks::realtime_check_due(Project& p) { Refresh_Kabe(p); }
 
 void Window_Hooks::unload_check_window() { windows_.s_disp.unload(); }
 

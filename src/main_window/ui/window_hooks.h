@@ -37,6 +37,7 @@ public:
     void plan_view_changed() override;
     void editor_size_changed() override;
     void results_changed() override;
+    void realtime_check_due(Project& p) override;
     void overview_text_changed(Overview_Box box, int index) override;
     void controls_changed() override;
     void lists_changed() override;

@@ -24,8 +24,9 @@
 
 #include "base/numbers.h"
 #include "model/init_data.h"
-#include "files/file_items.h"
+#include "platform/painter_surface.h"
 #include "platform/window_geometry.h"
+#include "wind/mituke_picture.h"
 #include "wind/mituke_sum.h"
 #include "wind/ui/form4.h"
 
@@ -46,63 +47,17 @@ QLineEdit* Level_Box(float value) {
     return e;
 }
 
-// The elevation of the list: the rows against GL and the floor levels, z
-// metres high, a metre as long across as up.
+// The elevation of the list, drawn by the core on the widget, smoothed.
 class Picture : public QWidget {
 public:
-    explicit Picture(Form3& f) : f_(f) {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(192, 255, 255));
-        setPalette(pal);
-        setFont(QFont(QStringLiteral("IPAPGothic"), 8));
-    }
+    explicit Picture(Form3& f) : f_(f) {}
     int zoom = 10;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter g(this);
-        g.setRenderHint(QPainter::Antialiasing);
-        const double z = zoom;
-        const double m = height() / z;  // pixels per metre
-        auto X = [&](double x) { return x * m; };
-        auto Y = [&](double y) { return -y * m; };  // y from the top edge (0) downwards to -z
-        const double gl = -z + 0.5, a = z / 10 * 0.4;
-        auto level = [&](double y, QColor c) {
-            g.setPen(c);
-            g.drawLine(QPointF(0, Y(y)), QPointF(width(), Y(y)));
-        };
-        auto label = [&](double y, const char* t) {
-            g.setPen(Qt::black);
-            g.drawText(QPointF(0, Y(y + a) + g.fontMetrics().ascent()), QString::fromUtf8(t));
-        };
-        level(gl, QColor(0, 0, 200));
-        label(gl, "GL");
-        const double y1 = gl + Num(f_.Text2());
-        level(y1, QColor(200, 0, 0));
-        level(y1 + 1.35, QColor(0, 200, 0));
-        label(y1, "1FL");
-        const double h2 = Num(f_.Text3());
-        if (h2 > 0) {
-            level(y1 + h2, QColor(200, 0, 0));
-            level(y1 + h2 + 1.35, QColor(0, 200, 0));
-            label(y1 + h2, "2FL");
-        }
-        const Mituke_List& l = f_.List();
-        for (int r = 1; r <= Mituke_Rows; ++r) {
-            if (l.cell(r, 8).empty()) continue;
-            auto v = [&](int c) { return static_cast<double>(To_Single(Val(l.cell(r, c))).value_or(0.0f)); };
-            const double w1 = v(2), h = v(3), w2 = v(4), dw = v(5), x0 = v(6) + 1.5, y0 = gl + v(7);
-            g.setPen(Qt::black);
-            const QPointF pts[4] = {{X(x0), Y(y0)}, {X(x0 + w1), Y(y0)}, {X(x0 + dw + w2), Y(y0 + h)}, {X(x0 + dw), Y(y0 + h)}};
-            g.drawPolygon(pts, 4);
-            if (!l.cell(r, 1).empty()) {
-                const double cx = (x0 + x0 + w1 + x0 + dw + x0 + dw + w2) / 4, cy = y0 + h / 2;
-                const double rr = z / 10 * 0.28 * m;
-                g.drawEllipse(QPointF(X(cx), Y(cy)), rr, rr);
-                g.drawText(QRectF(X(cx) - rr, Y(cy) - rr, 2 * rr, 2 * rr), Qt::AlignCenter, QString::number(r));
-            }
-        }
+        Painter_Surface s(this);
+        s.painter().setRenderHint(QPainter::Antialiasing);
+        Draw_Mituke_Picture(s, f_.List(), Num(f_.Text2()), Num(f_.Text3()), zoom);
     }
 
 private:

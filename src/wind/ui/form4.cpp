@@ -12,7 +12,6 @@
 
 #include "base/numbers.h"
 #include "model/init_data.h"
-#include "files/file_items.h"
 #include "platform/window_geometry.h"
 #include "wind/mituke_sum.h"
 #include "wind/ui/form3.h"

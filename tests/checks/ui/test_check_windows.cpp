@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cmath>
 
+#include "calc/kabe_ryou.h"
 #include "checks/ui/print_menu.h"
 #include "checks/ui/print_pv.h"
 #include "checks/ui/s_disp.h"
@@ -192,6 +193,7 @@ namespace {
 struct Bord_Notices : Change_Notices {
     S_Disp* w = nullptr;
     void results_changed() override { w->Bord_Resize(); }
+    void realtime_check_due(Project& p) override { Refresh_Kabe(p); }  // as the program's windows do
 };
 
 // Pixels of clearly red ink (glyph edges are smoothed into the white).

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/wall_runs.h"
+#include "framing/wall_runs.h"
 #include "support/new_project.h"
 
 using namespace tarvelo;

@@ -1,7 +1,9 @@
 #pragma once
-// What the plan and the elevation inputs share: the spans and columns along
-// one grid line, the run of spans between the nearest columns on both sides
-// of a span, writing or flipping such a run, and placing or removing a column.
+// What the plan and elevation inputs, the elevation pictures and the framing
+// sheets share: the spans and columns along one grid line, the run of spans
+// between the nearest columns on both sides of a span, writing or flipping
+// such a run, the framed runs of an elevation, and placing or removing a
+// column.
 //
 // A line of direction dir: dir 0 is a Y grid line (its spans are Kabe(fl, 0,
 // k, line), its columns Hashira(fl, k, line)); dir 1 is an X grid line

@@ -4,6 +4,7 @@
 // grid point (x, y) 0..50 each. Every table is emptied at the start of a run,
 // so a cell without a column holds 0.
 
+#include <array>
 #include <cstdint>
 
 #include "base/table.h"
@@ -33,6 +34,19 @@ struct Kanamono_Result {
 
     Table<Single, Upto<1>, Upto<50>, Upto<50>> N_Max;      // governing N (fl, x, y)
     Table<Integer, Upto<1>, Upto<50>, Upto<50>> Kanamono;  // hardware code 0..10 (fl, x, y)
+
+    // Whether a grid point lies outside the 2F outer zone depends only on
+    // that zone, the grid lines and the zone's area. The answers of past runs
+    // are kept here, with a copy of what they were found for; a run that
+    // finds any of it changed drops them. Not emptied with the tables above.
+    struct Outside_Memo {
+        int n = -1;  // vertices of the zone the answers belong to; -1 none
+        std::array<Integer, 49> zx{}, zy{};
+        std::array<Single, 51> gx{}, gy{};
+        Single area = 0;
+        Table<std::int8_t, Upto<50>, Upto<50>> known;  // 0 not yet asked, 1 inside or on, 2 outside
+    };
+    Outside_Memo Outside;
 };
 
 // Hardware code shown as "?": the column's N is out of range or was not computed.

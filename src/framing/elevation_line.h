@@ -10,7 +10,7 @@
 // stands at x = 500 + G(i) - G(0); the eaves lie at y = 500, the 2F floor at
 // 3500 and the ground at 6500.
 
-#include "editors/wall_runs.h"
+#include "framing/wall_runs.h"
 #include "model/project.h"
 
 namespace tarvelo {

@@ -1,4 +1,4 @@
-#include "checks/print_options.h"
+#include "model/print_options.h"
 
 namespace tarvelo {
 

@@ -1,4 +1,4 @@
-#include "editors/wall_runs.h"
+#include "framing/wall_runs.h"
 
 #include <utility>
 
