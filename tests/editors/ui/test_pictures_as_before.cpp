@@ -28,12 +28,14 @@
 #include "examples/sample_house.h"
 #include "largest_model.h"
 #include "platform/painter_surface.h"
+#include "support/sample_background.h"
 #include "ui/image_windows.h"
 
 using namespace tarvelo;
 
 namespace {
 
+using bench::Elevation_Images;
 using bench::Plan_Images;
 
 void Add_Image(Digest& d, const QImage& img) {
@@ -131,32 +133,6 @@ std::unique_ptr<Project> Largest_With_Background() {
     return p;
 }
 
-// The sample house with a background of lines and arcs in every line style.
-std::unique_ptr<Project> Sample_With_Background() {
-    auto p = test::Build_Sample_House();
-    Haikeizu& h = p->Haikei(0);
-    h.Haikei_File = "site.dxf";
-    h.Haikei_Line_Count = 60;
-    for (int i = 0; i < 60; ++i) {
-        h.Haikei_Line_Style(i) = static_cast<Byte>(i % 5);
-        h.Haikei_Line_X1(i) = 300.0f + 190.0f * static_cast<float>(i);
-        h.Haikei_Line_Y1(i) = 100.0f + 37.0f * static_cast<float>(i % 13);
-        h.Haikei_Line_X2(i) = h.Haikei_Line_X1(i) + 900.0f;
-        h.Haikei_Line_Y2(i) = 9000.0f - 120.0f * static_cast<float>(i);
-    }
-    h.Haikei_Arc_Count = 20;
-    for (int i = 0; i < 20; ++i) {
-        h.Haikei_Arc_Style(i) = static_cast<Byte>(i % 5);
-        h.Haikei_Arc_X(i) = 1000.0f + 550.0f * static_cast<float>(i);
-        h.Haikei_Arc_Y(i) = 1500.0f + 300.0f * static_cast<float>(i % 7);
-        h.Haikei_Arc_R(i) = 200.0f + 60.0f * static_cast<float>(i);
-        h.Haikei_Arc_Start(i) = i % 2 ? 0.0f : 0.3f;
-        h.Haikei_Arc_End(i) = i % 2 ? 0.0f : 2.5f;
-        h.Haikei_Arc_Aspect(i) = i % 3 ? 1.0f : 0.6f;
-    }
-    return p;
-}
-
 void Run_Session(std::unique_ptr<Project> p, std::uint64_t Step::*digest) {
     Plan_Images w;
     Plan_Editor ed(*p, w);
@@ -165,25 +141,6 @@ void Run_Session(std::unique_ptr<Project> p, std::uint64_t Step::*digest) {
         EXPECT_EQ(Hex(Plan_Digest(w)), Hex(s.*digest)) << s.name;
     }
 }
-
-// The elevation window reduced to its two images, 1920 x 700.
-class Elevation_Images : public Elevation_Window {
-public:
-    Elevation_Frame f{28800, 11670, 11370, 450, 420};
-    bench::Canvas bord_c, pic_c;
-    Elevation_Frame frame() const override { return f; }
-    void set_window_width(float) override {}
-    void place(const Elevation_Layout& l) override {
-        bord_c.fit(l.bord);
-        pic_c.fit(l.pic_xy);
-    }
-    Surface& bord() override { return bord_c.s; }
-    Surface& pic_xy() override { return pic_c.s; }
-    void drawn() override {
-        bord_c.s.release();
-        pic_c.s.release();
-    }
-};
 
 // The brace-check page as its window draws it: on a surface of its own, new
 // for every drawing.
@@ -204,7 +161,9 @@ std::uint64_t Bord_Page_Digest(const Project& p) {
 
 TEST(PicturesAsBefore, PlanOfTheLargestModelEditAfterEdit) { Run_Session(Largest_With_Background(), &Step::largest); }
 
-TEST(PicturesAsBefore, PlanOfTheSampleHouseEditAfterEdit) { Run_Session(Sample_With_Background(), &Step::sample); }
+TEST(PicturesAsBefore, PlanOfTheSampleHouseEditAfterEdit) {
+    Run_Session(test::Sample_House_With_Background(), &Step::sample);
+}
 
 // What follows a plan click: the plan's refresh, then the elevation's of Y
 // line 25, three times over.
