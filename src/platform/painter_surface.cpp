@@ -9,7 +9,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "base/text.h"
 #include "platform/page_heap.h"
@@ -99,7 +98,8 @@ void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
     xor_set_ = false;
     brush_style_ = -1;
     painter_font_set_ = false;
-    take_layout_dpi();
+    // Characters are laid out for the device they are drawn on.
+    for (auto& [key, f] : fonts_) f.shapes.clear();
 }
 
 void Painter_Surface::release() {
@@ -116,15 +116,6 @@ void Painter_Surface::device_changed() {
     dev_width_ = dev_->width();
     dev_height_ = dev_->height();
     dev_dpm_ = dev_->logicalDpiX() / 25.4;
-    take_layout_dpi();
-}
-
-void Painter_Surface::take_layout_dpi() {
-    // Characters are laid out for the device they are drawn on: a font of
-    // another resolution is looked up again.
-    if (dev_->logicalDpiY() == layout_dpi_) return;
-    layout_dpi_ = dev_->logicalDpiY();
-    font_.reset();
 }
 
 double Painter_Surface::device_width_px() const { return dev_ ? dev_width_ : 0.0; }
@@ -392,24 +383,31 @@ void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
     painter_.drawPolygon(poly);
 }
 
-std::shared_ptr<Painter_Surface::Text_Font> Painter_Surface::Font_Of(const Font_Key& key) {
-    thread_local std::map<Font_Key, std::shared_ptr<Text_Font>> fonts;
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
+std::shared_ptr<Painter_Surface::Glyph_Masks> Painter_Surface::Masks_Of(const Font_Key& key) {
+    thread_local std::map<Font_Key, std::shared_ptr<Glyph_Masks>> masks;
+    auto it = masks.find(key);
+    if (it != masks.end()) return it->second;
     // A long run of ever new sizes starts the collection afresh; a surface
-    // keeps the font it draws in.
-    if (fonts.size() >= 64) fonts.clear();
-    QFont f(Substitute_Font(std::get<0>(key)));
-    f.setPixelSize(std::get<1>(key));
-    f.setBold(std::get<2>(key));
-    f.setStyleStrategy(QFont::PreferOutline);
-    return fonts.emplace(key, std::make_shared<Text_Font>(Text_Font{f, {}, {}})).first->second;
+    // keeps those of its own fonts.
+    if (masks.size() >= 64) masks.clear();
+    return masks.emplace(key, std::make_shared<Glyph_Masks>()).first->second;
 }
 
 const QFont& Painter_Surface::text_font(double em_px) {
     if (font_ && font_key_px_ == em_px && font_key_name_ == font_name && font_key_bold_ == font_bold) return font_->font;
     const int px = std::max(1, static_cast<int>(std::lround(em_px)));
-    font_ = Font_Of(Font_Key{font_name, px, font_bold, layout_dpi_});
+    Font_Key key{font_name, px, font_bold};
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        // A long run of ever new sizes starts the collection afresh.
+        if (fonts_.size() >= 64) fonts_.clear();
+        QFont f(Substitute_Font(font_name));
+        f.setPixelSize(px);
+        f.setBold(font_bold);
+        f.setStyleStrategy(QFont::PreferOutline);
+        it = fonts_.emplace(key, Text_Font{f, Masks_Of(key), {}}).first;
+    }
+    font_ = &it->second;
     font_key_px_ = em_px;
     font_key_name_ = font_name;
     font_key_bold_ = font_bold;
@@ -418,7 +416,7 @@ const QFont& Painter_Surface::text_font(double em_px) {
 }
 
 const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
-    auto& glyphs = font_->masks;
+    auto& glyphs = *font_->masks;
     auto it = glyphs.find(ch);
     if (it != glyphs.end()) return it->second;
     if (glyphs.size() > 4096) glyphs.clear();
@@ -555,7 +553,7 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
                                  static_cast<int>(std::lround(by + g.offset.y())), To_Pixel(fore_color));
         };
         // The plan's marks are a character each: one drawn already is found whole.
-        if (auto it = font_->masks.find(utf8); it != font_->masks.end()) {
+        if (auto it = font_->masks->find(utf8); it != font_->masks->end()) {
             put(it->second, bx);
             return;
         }

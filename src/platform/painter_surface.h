@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QVector>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -95,18 +96,18 @@ private:
         QList<quint32> indexes;
         QList<QPointF> places;
     };
-    // A font of the texts with what was made of its characters so far,
-    // shared by every surface of the thread that draws in it: a page drawn
-    // on a new surface finds its characters ready.
+    // The characters of one font drawn into images so far. They depend on
+    // the font alone, so every surface of the thread shares them: a page
+    // drawn on a new surface finds its characters ready.
+    using Glyph_Masks = std::unordered_map<std::string, Glyph>;
+    // A font of the texts with what was made of its characters so far.
     struct Text_Font {
         QFont font;
-        std::unordered_map<std::string, Glyph> masks;
+        std::shared_ptr<Glyph_Masks> masks;
         std::unordered_map<std::string, std::vector<Font_Glyphs>> shapes;
     };
-    // Name, pixel size, bold, and the vertical resolution of the device the
-    // characters are laid out for (the one thing of a device a layout reads).
-    using Font_Key = std::tuple<std::string, int, bool, int>;
-    static std::shared_ptr<Text_Font> Font_Of(const Font_Key& key);
+    using Font_Key = std::tuple<std::string, int, bool>;  // name, pixel size, bold
+    static std::shared_ptr<Glyph_Masks> Masks_Of(const Font_Key& key);
 
     QPen pen_for(Rgb_Color c) const;
     const QBrush& fill_brush();
@@ -151,11 +152,10 @@ private:
     QBrush brush_;
     int brush_style_ = -1;
     Rgb_Color brush_color_ = 0;
-    // The font of the texts, what it was asked for by, and the resolution
-    // of the device its characters are laid out for.
-    std::shared_ptr<Text_Font> font_;
-    int layout_dpi_ = 0;
-    void take_layout_dpi();
+    // The fonts of the texts drawn so far, the current one, and what it was
+    // asked for by.
+    std::map<Font_Key, Text_Font> fonts_;
+    Text_Font* font_ = nullptr;
     std::string font_key_name_;
     double font_key_px_ = -1;
     bool font_key_bold_ = false;
