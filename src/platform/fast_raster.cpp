@@ -19,6 +19,14 @@ namespace {
 bool Clip(double& x1, double& y1, double& x2, double& y2, double lo_x, double lo_y, double hi_x, double hi_y) {
     double t0 = 0, t1 = 1;
     const double dx = x2 - x1, dy = y2 - y1;
+    // Both ends inside: no edge below moves t0 from 0 or t1 from 1, so the
+    // segment comes out as the last lines make it, without the divisions.
+    if (x1 >= lo_x && x1 <= hi_x && x2 >= lo_x && x2 <= hi_x && y1 >= lo_y && y1 <= hi_y && y2 >= lo_y &&
+        y2 <= hi_y) {
+        x2 = x1 + dx;
+        y2 = y1 + dy;
+        return true;
+    }
     auto edge = [&](double p, double q) {
         if (p == 0) return q >= 0;
         double r = q / p;
@@ -139,8 +147,11 @@ void Fast_Raster::fill_rect(double left, double top, double right, double bottom
         std::uint32_t* p = row(y);
         if (xor_mode) {
             for (int x = x1; x < x2; ++x) p[x] ^= rgb;
+        } else if (x2 - x1 <= 4) {
+            // The plan's walls and marks are a few pixels wide.
+            for (int x = x1; x < x2; ++x) p[x] = px;
         } else {
-            std::fill(p + x1, p + std::max(x1, x2), px);
+            std::fill(p + x1, p + x2, px);
         }
     }
 }
