@@ -27,27 +27,8 @@ std::unique_ptr<Project> Largest_Model() {
     return p;
 }
 
-using bench::Canvas;
+using bench::Elevation_Images;
 using bench::Plan_Images;
-
-// The elevation window reduced to its two images: the drawing is 1920 x 700.
-class Elevation_Images : public Elevation_Window {
-public:
-    Elevation_Frame f{28800, 11670, 11370, 450, 420};
-    Canvas bord_c, pic_c;
-    Elevation_Frame frame() const override { return f; }
-    void set_window_width(float) override {}
-    void place(const Elevation_Layout& l) override {
-        bord_c.fit(l.bord);
-        pic_c.fit(l.pic_xy);
-    }
-    Surface& bord() override { return bord_c.s; }
-    Surface& pic_xy() override { return pic_c.s; }
-    void drawn() override {
-        bord_c.s.release();
-        pic_c.s.release();
-    }
-};
 
 void Check_Line(benchmark::State& state, const Project& p) {
     for (int fl = 0; fl <= 1; ++fl)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "editors/elevation_window.h"
 #include "editors/plan_window.h"
 #include "platform/painter_surface.h"
 
@@ -43,6 +44,25 @@ public:
         bord_c.s.release();
         pic_x_c.s.release();
         pic_y_c.s.release();
+    }
+};
+
+// The elevation window's two images: the drawing is 1920 x 700.
+class Elevation_Images : public Elevation_Window {
+public:
+    Elevation_Frame f{28800, 11670, 11370, 450, 420};
+    Canvas bord_c, pic_c;
+    Elevation_Frame frame() const override { return f; }
+    void set_window_width(float) override {}
+    void place(const Elevation_Layout& l) override {
+        bord_c.fit(l.bord);
+        pic_c.fit(l.pic_xy);
+    }
+    Surface& bord() override { return bord_c.s; }
+    Surface& pic_xy() override { return pic_c.s; }
+    void drawn() override {
+        bord_c.s.release();
+        pic_c.s.release();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/digest.h"
 #include "base/text.h"
 
 namespace tarvelo {
@@ -29,18 +30,8 @@ void Surface::set_scale_mm() {
     set_scale(0, 0, static_cast<float>(device_width_px() / dpm), static_cast<float>(device_height_px() / dpm));
 }
 
-double Surface::units_to_px_x(float w) const {
-    if (scale_width_ == 0) return w;
-    return static_cast<double>(w) * device_width_px() / static_cast<double>(scale_width_);
-}
-
-double Surface::units_to_px_y(float h) const {
-    if (scale_height_ == 0) return h;
-    return static_cast<double>(h) * device_height_px() / static_cast<double>(scale_height_);
-}
-
-double Surface::to_device_x(float x) const { return units_to_px_x(x - scale_left_); }
-double Surface::to_device_y(float y) const { return units_to_px_y(y - scale_top_); }
+double Surface::units_to_px_x(float w) const { return Units_To_Px(w, scale_width_, device_width_px()); }
+double Surface::units_to_px_y(float h) const { return Units_To_Px(h, scale_height_, device_height_px()); }
 
 float Surface::to_user_x(double px) const {
     double w = device_width_px();
@@ -68,6 +59,7 @@ float Surface::text_width(const std::string& utf8) const {
 }
 
 void Surface::flush_page() {
+    fresh_ = false;
     if (page_pending_) {
         page_pending_ = false;
         do_new_page();
@@ -131,17 +123,93 @@ void Surface::anchored_text(const std::string& utf8, float x, float y, float si,
 
 void Surface::clear() {
     do_clear();
+    fresh_ = true;
+    back_color_cleared_ = back_color;
     current_x = scale_left_;
     current_y = scale_top_;
 }
 
 void Surface::new_page() {
+    fresh_ = false;
     if (drawn_on_page_) {
         page_pending_ = true;
         drawn_on_page_ = false;
     }
     current_x = scale_left_;
     current_y = scale_top_;
+}
+
+Surface::State Surface::state() const {
+    return State{current_x,  current_y,  pen_mode,  draw_width, draw_style, fill_style,     fill_color,
+                 fore_color, back_color, font_name, font_size,  font_bold,  cad_lines,      cad_texts,
+                 drawn_on_page_};
+}
+
+void Surface::set_state(const State& s) {
+    current_x = s.current_x;
+    current_y = s.current_y;
+    pen_mode = s.pen_mode;
+    draw_width = s.draw_width;
+    draw_style = s.draw_style;
+    fill_style = s.fill_style;
+    fill_color = s.fill_color;
+    fore_color = s.fore_color;
+    back_color = s.back_color;
+    font_name = s.font_name;
+    font_size = s.font_size;
+    font_bold = s.font_bold;
+    cad_lines = s.cad_lines;
+    cad_texts = s.cad_texts;
+    drawn_on_page_ = s.drawn_on_page;
+}
+
+std::uint64_t Surface::layer_key(std::uint64_t content, const State& s) const {
+    Digest d;
+    d.add(content);
+    d.add(back_color_cleared_);
+    for (float v : {scale_left_, scale_top_, scale_width_, scale_height_, s.current_x, s.current_y, s.font_size})
+        d.add(v);
+    for (double v : {device_width_px(), device_height_px(), dots_per_mm()}) d.add(v);
+    d.add(s.pen_mode);
+    for (int v : {s.draw_width, s.draw_style, s.fill_style, s.fill_color, s.fore_color, s.back_color}) d.add(v);
+    d.add(std::string_view(s.font_name));
+    for (bool v : {s.font_bold, s.drawn_on_page}) d.add(v);
+    for (std::uint8_t v : {s.cad_lines.layer, s.cad_lines.pen, s.cad_texts.layer, s.cad_texts.pen}) d.add(v);
+    return d.value();
+}
+
+void Surface::layer(std::uint64_t content, const std::function<void()>& draw) {
+    if (layering_ || !fresh_) {
+        draw();
+        return;
+    }
+    const std::uint64_t key = layer_key(content, state());
+    for (auto it = layer_ends_.begin(); it != layer_ends_.end(); ++it) {
+        if (it->key != key || !put_layer(key)) continue;
+        const Layer_End kept = *it;
+        layer_ends_.erase(it);
+        layer_ends_.push_back(kept);
+        set_state(kept.end);
+        fresh_ = false;
+        return;
+    }
+    if (!begin_layer()) {
+        draw();
+        return;
+    }
+    layering_ = true;
+    try {
+        draw();
+    } catch (...) {
+        layering_ = false;
+        end_layer(key, false);
+        throw;
+    }
+    layering_ = false;
+    end_layer(key, true);
+    std::erase_if(layer_ends_, [&](const Layer_End& l) { return l.key == key; });
+    if (layer_ends_.size() >= 4) layer_ends_.erase(layer_ends_.begin());
+    layer_ends_.push_back(Layer_End{key, state()});
 }
 
 }  // namespace tarvelo

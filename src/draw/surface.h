@@ -13,6 +13,7 @@
 // between drawing steps and between redraws, as the editors rely on.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,8 @@ public:
     virtual double dots_per_mm() const = 0;
 
     // User units to device pixels (and one user unit's length in pixels).
-    double to_device_x(float x) const;
-    double to_device_y(float y) const;
+    double to_device_x(float x) const { return to_device_x(x, device_width_px()); }
+    double to_device_y(float y) const { return to_device_y(y, device_height_px()); }
     double units_to_px_x(float w) const;
     double units_to_px_y(float h) const;
     // Device pixels back to user units (a mouse position on the surface).
@@ -117,7 +118,34 @@ public:
     // Ends the document (printer and PDF backends finish the job).
     virtual void end_doc() {}
 
+    // --- kept layers -----------------------------------------------------------
+    // Draws a layer over a surface just cleared, such as the plan's under
+    // layers: draw() draws it, and content is a digest of everything draw()
+    // reads other than this surface. Over a clear, what draw() puts down
+    // depends on nothing else, so a backend that keeps layers keeps the
+    // result; asked again, just after a clear in the same colour, for the
+    // same content with the same scale, device size and drawing state, it
+    // puts the kept picture down without calling draw() and leaves the
+    // drawing state as draw() left it. Elsewhere (something drawn since the
+    // clear, a backend that keeps no layers) draw() simply draws. A layer
+    // inside a layer is part of it.
+    void layer(std::uint64_t content, const std::function<void()>& draw);
+
 protected:
+    // The same on a device of the given size in pixels, for a backend that
+    // knows its own.
+    double to_device_x(float x, double device_width) const {
+        return Units_To_Px(x - scale_left_, scale_width_, device_width);
+    }
+    double to_device_y(float y, double device_height) const {
+        return Units_To_Px(y - scale_top_, scale_height_, device_height);
+    }
+    // A length in user units on an axis of the given scale and device size.
+    static double Units_To_Px(float units, float scale, double device) {
+        if (scale == 0) return units;
+        return static_cast<double>(units) * device / static_cast<double>(scale);
+    }
+
     // Backends receive resolved primitives in user units; the state above is current.
     virtual void do_line(float x1, float y1, float x2, float y2, Rgb_Color c) = 0;
     virtual void do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) = 0;
@@ -127,12 +155,46 @@ protected:
     virtual void do_anchored_text(const std::string&, float, float, float, float, float, int, int) {}
     virtual void do_clear() = 0;
     virtual void do_new_page() = 0;
+    // Kept layers, for a backend that keeps them, asked only just after a
+    // clear. put_layer puts down the picture kept under key (false: none
+    // kept, or the device was touched since the clear). begin_layer tells
+    // that a layer is drawn next (false: it will not be kept); end_layer
+    // that it is drawn, to be kept under key unless keep is false.
+    virtual bool put_layer(std::uint64_t) { return false; }
+    virtual bool begin_layer() { return false; }
+    virtual void end_layer(std::uint64_t, bool) {}
 
 private:
+    // The drawing state a layer starts from and leaves.
+    struct State {
+        float current_x, current_y;
+        Pen_Mode pen_mode;
+        int draw_width, draw_style, fill_style;
+        Rgb_Color fill_color, fore_color, back_color;
+        std::string font_name;
+        float font_size;
+        bool font_bold;
+        Cad_Attr cad_lines, cad_texts;
+        bool drawn_on_page;
+    };
+    State state() const;
+    void set_state(const State& s);
+    std::uint64_t layer_key(std::uint64_t content, const State& s) const;
+    // An element is drawn: a pending page break goes out first.
     void flush_page();
 
     bool page_pending_ = false;
     bool drawn_on_page_ = false;
+    // Nothing drawn since the last clear, which painted back_color_cleared_.
+    bool fresh_ = false;
+    Rgb_Color back_color_cleared_ = 0;
+    bool layering_ = false;
+    // The state each kept layer left, newest last (a few).
+    struct Layer_End {
+        std::uint64_t key;
+        State end;
+    };
+    std::vector<Layer_End> layer_ends_;
     float scale_left_ = 0;
     float scale_top_ = 0;
     float scale_width_ = 0;   // 0 until a scale is set: then one unit is one pixel

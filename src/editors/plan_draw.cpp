@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/attempt.h"
+#include "base/digest.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "framing/grid_labels.h"
@@ -133,7 +134,23 @@ int Ruler_Offset_Y(const Surface& bord, const Surface& pic_y) {
     return To_Integer_Or(static_cast<double>(pic_y.scale_height()) - static_cast<double>(bord.scale_height()), 0);
 }
 
-void Draw_Grid(const Project& p, Surface& bord, Surface& pic_x, Surface& pic_y) {
+void Draw_Grid_Lines(const Project& p, Surface& bord) {
+    const int ny = std::min<int>(p.Grid_NY, 50);
+    const int nx = std::min<int>(p.Grid_NX, 50);
+    for (int j = 0; j <= ny; ++j) {
+        Attempt([&] {
+            const float y = Flip_Y(p, p.Grid_Y(j));
+            bord.line(p.Grid_X(0), y, p.Grid_X(p.Grid_NX), y, Grid_Color);
+        });
+    }
+    for (int i = 0; i <= nx; ++i) {
+        Attempt([&] {
+            bord.line(p.Grid_X(i), Flip_Y(p, p.Grid_Y(0)), p.Grid_X(i), Flip_Y(p, p.Grid_Y(p.Grid_NY)), Grid_Color);
+        });
+    }
+}
+
+void Draw_Rulers(const Project& p, const Surface& bord, Surface& pic_x, Surface& pic_y) {
     const bool chosen_y = p.Jiku_Ctl.Option1_Y;
     const int n = To_Integer_Or(Val(p.Jiku_Ctl.Text1), 0);
     const int ny = std::min<int>(p.Grid_NY, 50);
@@ -142,10 +159,7 @@ void Draw_Grid(const Project& p, Surface& bord, Surface& pic_x, Surface& pic_y) 
     const int dy = Ruler_Offset_Y(bord, pic_y);
     for (int j = 0; j <= ny; ++j) {
         float y = 0;
-        Attempt([&] {
-            y = Flip_Y(p, p.Grid_Y(j));
-            bord.line(p.Grid_X(0), y, p.Grid_X(p.Grid_NX), y, Grid_Color);
-        });
+        Attempt([&] { y = Flip_Y(p, p.Grid_Y(j)); });
         Attempt([&] {
             pic_y.fore_color = (chosen_y && j == n) ? Label_Chosen_Color : Label_Color;
             Print_At(pic_y, j % 2 == 1 ? 500.0f : 50.0f, y - dy + 130, Ruler_Label_Y(j));
@@ -162,9 +176,6 @@ void Draw_Grid(const Project& p, Surface& bord, Surface& pic_x, Surface& pic_y) 
     const int dx = Ruler_Offset_X(bord, pic_x);
     for (int i = 0; i <= nx; ++i) {
         Attempt([&] {
-            bord.line(p.Grid_X(i), Flip_Y(p, p.Grid_Y(0)), p.Grid_X(i), Flip_Y(p, p.Grid_Y(p.Grid_NY)), Grid_Color);
-        });
-        Attempt([&] {
             pic_x.fore_color = (!chosen_y && i == n) ? Label_Chosen_Color : Label_Color;
             Print_At(pic_x, p.Grid_X(i) + dx - 100, i % 2 == 1 ? 550.0f : 100.0f, Ruler_Label_X(i));
         });
@@ -177,6 +188,91 @@ void Draw_Grid(const Project& p, Surface& bord, Surface& pic_x, Surface& pic_y) 
             });
         }
     }
+}
+
+namespace {
+
+// Everything Draw_Haikeizu reads of storey k's background besides the surface.
+void Add_Haikeizu(Digest& d, const Project& p, int k) {
+    const Haikeizu& h = p.Haikei(k);
+    d.add(p.Ctl.H_Col & 0xFFFFFF);
+    d.add(h.Haikei_Off_X);
+    d.add(h.Haikei_Off_Y);
+    const int lines = Clamp_Count(h.Haikei_Line_Count, Haikeizu::Max_Line + 1);
+    const auto n = static_cast<std::size_t>(lines);
+    d.add(lines);
+    d.add_bytes(h.Haikei_Line_Style.raw().data(), n);
+    for (const auto* t : {&h.Haikei_Line_X1, &h.Haikei_Line_Y1, &h.Haikei_Line_X2, &h.Haikei_Line_Y2})
+        d.add_bytes(t->raw().data(), n * sizeof(Single));
+    const int arcs = Clamp_Count(h.Haikei_Arc_Count, Haikeizu::Max_Arc + 1);
+    const auto m = static_cast<std::size_t>(arcs);
+    d.add(arcs);
+    d.add_bytes(h.Haikei_Arc_Style.raw().data(), m);
+    for (const auto* t : {&h.Haikei_Arc_X, &h.Haikei_Arc_Y, &h.Haikei_Arc_R, &h.Haikei_Arc_Start, &h.Haikei_Arc_End,
+                          &h.Haikei_Arc_Aspect})
+        d.add_bytes(t->raw().data(), m * sizeof(Single));
+}
+
+// Everything Draw_Under_Layers reads besides the surface.
+void Add_Under(Digest& d, const Project& p, const Plan_Under& u) {
+    d.add(Flip_Y(p, 0.0f));
+    d.add(p.Grid_NX);
+    d.add(p.Grid_NY);
+    d.add_bytes(p.Grid_X.raw().data(), sizeof(p.Grid_X.raw()));
+    d.add_bytes(p.Grid_Y.raw().data(), sizeof(p.Grid_Y.raw()));
+    for (int v : {u.k, u.peek, p.Cur_Floor + 0}) d.add(v);
+    for (bool v : {u.zones, u.rooms, u.background, p.Ctl.Chk_Col}) d.add(v);
+    if (u.zones) {
+        d.add_bytes(p.Gaiku_N.raw().data(), sizeof(p.Gaiku_N.raw()));
+        d.add_bytes(p.Gaiku_X.raw().data(), sizeof(p.Gaiku_X.raw()));
+        d.add_bytes(p.Gaiku_Y.raw().data(), sizeof(p.Gaiku_Y.raw()));
+    }
+    if (u.rooms) {
+        d.add(p.Room_Count(u.k));
+        for (const auto* t : {&p.Room_Type, &p.Room_X1, &p.Room_Y1, &p.Room_X2, &p.Room_Y2})
+            d.add_bytes(t->raw().data(), sizeof(t->raw()));
+        d.add_bytes(p.Yuka_Type_Color.raw().data(), sizeof(p.Yuka_Type_Color.raw()));
+        d.add_bytes(p.Yuka_Type_Height.raw().data(), sizeof(p.Yuka_Type_Height.raw()));
+        d.add_bytes(p.Yuka_Type_Weight.raw().data(), sizeof(p.Yuka_Type_Weight.raw()));
+    }
+    if (u.background) Add_Haikeizu(d, p, u.k);
+}
+
+void Draw_Under_Layers_Straight(const Project& p, Surface& bord, const Plan_Under& u) {
+    const int k = u.k;
+    // Outer zones: with "他階外区を表示する" both storeys, the upper one XORed
+    // over the lower.
+    if (u.zones) {
+        if (p.Ctl.Chk_Col && u.peek == 0) {
+            bord.pen_mode = Pen_Mode::Copy;
+            Attempt([&] { Draw_Gaiku(p, bord, 0, 0); });
+            bord.pen_mode = Pen_Mode::Xor;
+            Attempt([&] { Draw_Gaiku(p, bord, 1, 2); });
+            bord.pen_mode = Pen_Mode::Copy;
+        } else {
+            Attempt([&] { Draw_Gaiku(p, bord, k, u.peek); });
+        }
+    }
+    // Room fills.
+    if (u.rooms) Attempt([&] { Draw_Room_Fills(p, bord, k); });
+    // Background drawing; the step always ends transparent and dotted.
+    if (u.background) Attempt([&] { Draw_Haikeizu(p, bord, k); });
+    bord.fill_style = 1;
+    bord.draw_style = 2;
+    // Grid lines.
+    Draw_Grid_Lines(p, bord);
+}
+
+}  // namespace
+
+void Draw_Under_Layers(const Project& p, Surface& bord, const Plan_Under& u) {
+    Digest d;
+    // What cannot be read fails in the steps themselves, drawn straight.
+    if (!Attempt([&] { Add_Under(d, p, u); })) {
+        Draw_Under_Layers_Straight(p, bord, u);
+        return;
+    }
+    bord.layer(d.value(), [&] { Draw_Under_Layers_Straight(p, bord, u); });
 }
 
 int Pick_Ruler_X(const Project& p, const Surface& bord, const Surface& pic_x, float x) {

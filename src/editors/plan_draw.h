@@ -29,9 +29,28 @@ void Draw_Room_Fills(const Project& p, Surface& bord, int k);
 // line style, moved by the storey's offsets.
 void Draw_Haikeizu(const Project& p, Surface& bord, int k);
 
-// Grid lines on Bord (in the line style in effect), and the grid-line labels
-// and module lengths on the rulers Pic_Y and Pic_X.
-void Draw_Grid(const Project& p, Surface& bord, Surface& pic_x, Surface& pic_y);
+// Grid lines on Bord, in the line style in effect.
+void Draw_Grid_Lines(const Project& p, Surface& bord);
+
+// The grid-line labels and module lengths on the rulers Pic_Y and Pic_X.
+void Draw_Rulers(const Project& p, const Surface& bord, Surface& pic_x, Surface& pic_y);
+
+// What the plan shows on Bord under its walls, in this order: the outer
+// zones (with "他階外区を表示する" and no other storey peeked at, storey 0 and
+// then storey 1 XORed over it), the room fills, the background drawing, and
+// then transparent and dotted the grid lines, each as shown.
+struct Plan_Under {
+    int k = 0;     // the storey drawn
+    int peek = 0;  // 1 while the other storey is peeked at
+    bool zones = true;
+    bool rooms = true;
+    bool background = true;
+};
+// Drawn over Bord just cleared as one layer that the surface may keep (see
+// Surface::layer): drawn again only when the zones, the rooms and their floor
+// types, the background, the grid, what is shown, the scale, the size or the
+// drawing state it starts from change.
+void Draw_Under_Layers(const Project& p, Surface& bord, const Plan_Under& u);
 
 // Where the labels on the rulers stand (their texts: framing/grid_labels.h),
 // so that a click on a label can find its line. dx and dy are the rulers'

@@ -91,26 +91,11 @@ void Plan_Editor::Disp_Steps(int k) {
         pic_y.set_scale(0, 0, 1000, static_cast<float>(sh * pic_y.device_height_px() / bh));
         if (bw > 0) pic_x.set_scale(0, 0, static_cast<float>(sw * pic_x.device_width_px() / bw), 1000);
     });
-    // 8. Outer zones.
-    if (fuse) {
-        if (p.Ctl.Chk_Col && Peek_Flag == 0) {
-            bord.pen_mode = Pen_Mode::Copy;
-            Attempt([&] { Draw_Gaiku(p, bord, 0, 0); });
-            bord.pen_mode = Pen_Mode::Xor;
-            Attempt([&] { Draw_Gaiku(p, bord, 1, 2); });
-            bord.pen_mode = Pen_Mode::Copy;
-        } else {
-            Attempt([&] { Draw_Gaiku(p, bord, k, Peek_Flag); });
-        }
-    }
-    // 9. Room fills.
-    if (heya) Attempt([&] { Draw_Room_Fills(p, bord, k); });
-    // 10. Background drawing; the step always ends transparent and dotted.
-    if (haikei) Attempt([&] { Draw_Haikeizu(p, bord, k); });
-    bord.fill_style = 1;
-    bord.draw_style = 2;
-    // 11. Grid lines and rulers.
-    Draw_Grid(p, bord, pic_x, pic_y);
+    // 8. Outer zones, 9. room fills, 10. background drawing (the step always
+    // ends transparent and dotted), 11. grid lines and rulers. Bord's part,
+    // over the clear of step 7, is one kept layer.
+    Draw_Under_Layers(p, bord, Plan_Under{k, Peek_Flag, fuse, heya, haikei});
+    Draw_Rulers(p, bord, pic_x, pic_y);
     // 12. Without "伏図表示" the plan ends here and nothing is recomputed.
     if (!fuse) return;
     // 13. Walls.

@@ -50,18 +50,24 @@ void Cross(Surface& s, float x, float y, Rgb_Color c) {
     s.line(x, y - 200, x, y + 200, c);
 }
 
+// X span i runs from grid line i - 1 to line i, and Y span j from line j - 1
+// to line j: a statement that reaches for line -1 fails before it draws
+// anything. Such statements are passed over where that is known beforehand,
+// which saves raising and catching the failure at every wall of span 0.
 void Draw_Wall_Span_X(const Project& p, Surface& bord, int k, int i, int j, float y) {
     const Integer code = p.Kabe(k, 0, i, j);
     const int c = code % 10;
+    const bool from_line = i >= 1;
     if (c > 0) {
-        Attempt([&] { bord.fill_box(p.Grid_X(i - 1), y - 30, p.Grid_X(i), y + 30, p.Jiku_Color(c)); });
+        if (from_line) Attempt([&] { bord.fill_box(p.Grid_X(i - 1), y - 30, p.Grid_X(i), y + 30, p.Jiku_Color(c)); });
         const bool single = Is_Single_Brace(p.Jiku_Type(c));
         const int foot = code / 10;
-        if (single && foot == 0) Attempt([&] { if (p.Hashira(k, i - 1, j) > 0) Set_Mark(p, bord, i - 1, j, 4); });
+        if (single && foot == 0 && from_line)
+            Attempt([&] { if (p.Hashira(k, i - 1, j) > 0) Set_Mark(p, bord, i - 1, j, 4); });
         if (single && foot == 1) Attempt([&] { if (p.Hashira(k, i, j) > 0) Set_Mark(p, bord, i, j, 6); });
-    } else if (code == Kabe_Opening) {
+    } else if (code == Kabe_Opening && from_line) {
         Attempt([&] { bord.box(p.Grid_X(i - 1), y - 40, p.Grid_X(i), y + 40, Opening_Color); });
-    } else if (code == Kabe_General) {
+    } else if (code == Kabe_General && from_line) {
         Attempt([&] { bord.fill_box(p.Grid_X(i - 1), y - 40, p.Grid_X(i), y + 40, General_Wall_Color); });
     }
 }
@@ -73,7 +79,8 @@ void Draw_Wall_Span_Y(const Project& p, Surface& bord, int k, int i, int j, floa
         Attempt([&] { bord.fill_box(p.Grid_X(i) - 30, y + p.Moju_Y(j), p.Grid_X(i) + 30, y, p.Jiku_Color(c)); });
         const bool single = Is_Single_Brace(p.Jiku_Type(c));
         const int foot = code / 10;
-        if (single && foot == 0) Attempt([&] { if (p.Hashira(k, i, j - 1) > 0) Set_Mark(p, bord, i, j - 1, 2); });
+        if (single && foot == 0 && j >= 1)
+            Attempt([&] { if (p.Hashira(k, i, j - 1) > 0) Set_Mark(p, bord, i, j - 1, 2); });
         if (single && foot == 1) Attempt([&] { if (p.Hashira(k, i, j) > 0) Set_Mark(p, bord, i, j, 8); });
     } else if (code == Kabe_Opening) {
         Attempt([&] { bord.box(p.Grid_X(i) - 40, y + p.Moju_Y(j), p.Grid_X(i) + 40, y, Opening_Color); });

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarvelo {
 
@@ -14,6 +19,14 @@ namespace {
 bool Clip(double& x1, double& y1, double& x2, double& y2, double lo_x, double lo_y, double hi_x, double hi_y) {
     double t0 = 0, t1 = 1;
     const double dx = x2 - x1, dy = y2 - y1;
+    // Both ends inside: no edge below moves t0 from 0 or t1 from 1, so the
+    // segment comes out as the last lines make it, without the divisions.
+    if (x1 >= lo_x && x1 <= hi_x && x2 >= lo_x && x2 <= hi_x && y1 >= lo_y && y1 <= hi_y && y2 >= lo_y &&
+        y2 <= hi_y) {
+        x2 = x1 + dx;
+        y2 = y1 + dy;
+        return true;
+    }
     auto edge = [&](double p, double q) {
         if (p == 0) return q >= 0;
         double r = q / p;
@@ -79,9 +92,22 @@ void Fast_Raster::line(double x1, double y1, double x2, double y2, std::uint32_t
     const std::uint32_t px = 0xFF000000u | rgb;
     int err = dx + dy;
     int phase = dashed ? dashes->phase : 0;
+    // Which pixels of the pattern's period are on, one bit each, where the
+    // period is short enough (as every line style's is).
+    std::uint64_t on_bits = 0;
+    const bool by_bits = dashed && period <= 64 && std::all_of(dashes->runs, dashes->runs + dashes->count, [](int r) { return r >= 0; });
+    if (by_bits) {
+        int at = 0;
+        for (int i = 0; i < dashes->count; ++i)
+            for (int k = 0; k < dashes->runs[i]; ++k, ++at)
+                if (i % 2 == 0) on_bits |= std::uint64_t{1} << at;
+    }
     for (;;) {
         bool on = true;
-        if (dashed) {
+        if (by_bits) {
+            on = (on_bits >> phase & 1) != 0;
+            if (++phase == period) phase = 0;
+        } else if (dashed) {
             int at = phase;
             for (int i = 0; i < dashes->count; ++i) {
                 if (at < dashes->runs[i]) {
@@ -121,8 +147,11 @@ void Fast_Raster::fill_rect(double left, double top, double right, double bottom
         std::uint32_t* p = row(y);
         if (xor_mode) {
             for (int x = x1; x < x2; ++x) p[x] ^= rgb;
+        } else if (x2 - x1 <= 4) {
+            // The plan's walls and marks are a few pixels wide.
+            for (int x = x1; x < x2; ++x) p[x] = px;
         } else {
-            std::fill(p + x1, p + std::max(x1, x2), px);
+            std::fill(p + x1, p + x2, px);
         }
     }
 }
@@ -276,26 +305,91 @@ void Fast_Raster::blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb
     if (!bits_ || mask.format() != QImage::Format_Alpha8) return;
     const int mx0 = std::max(0, -x), my0 = std::max(0, -y);
     const int mx1 = std::min(mask.width(), w_ - x), my1 = std::min(mask.height(), h_ - y);
-    const std::uint32_t r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
-    // v * a / 255, rounded, without a division.
-    auto mix = [](std::uint32_t d, std::uint32_t s, std::uint32_t a) {
-        std::uint32_t t = d * (255 - a) + s * a + 128;
-        return (t + (t >> 8)) >> 8;
+    if (mx0 >= mx1 || my0 >= my1) return;
+    const uchar* const mask_bits = mask.constBits();
+    const qsizetype mask_stride = mask.bytesPerLine();
+    const std::uint32_t solid = 0xFF000000u | rgb;
+    // One pixel: v * a / 255 rounded, as t = d (255 - a) + s a + 128 and
+    // (t + t / 256) / 256 in each channel; coverage 0 leaves it as it was.
+    auto one = [&](std::uint32_t& px, std::uint32_t a) {
+        if (a == 0) return;
+        std::uint32_t out = 0xFF000000u;
+        for (int shift : {16, 8, 0}) {
+            const std::uint32_t t = ((px >> shift) & 255) * (255 - a) + ((rgb >> shift) & 255) * a + 128;
+            out |= ((t + (t >> 8)) >> 8) << shift;
+        }
+        px = out;
     };
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel to each 16-bit lane: in each lane
+    // d (255 - a) + s a + 128 stays below 65536, and so does t + t / 256.
+    // The alpha channel mixes towards 255 and is then set opaque anyway.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(solid)), zero);
+    const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto mix = [&](__m128i d, __m128i a) {
+        const __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a)), _mm_mullo_epi16(s, a)), c128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+#endif
+    // The rows lie far apart in the image: all of them are asked for first,
+    // so that they arrive together rather than one after the other.
     for (int my = my0; my < my1; ++my) {
-        const uchar* m = mask.constScanLine(my);
+        const auto* first = reinterpret_cast<const char*>(row(y + my) + x + mx0);
+        __builtin_prefetch(first, 1);
+        __builtin_prefetch(first + 4 * (mx1 - mx0) - 1, 1);
+    }
+    for (int my = my0; my < my1; ++my) {
+        const uchar* m = mask_bits + static_cast<std::ptrdiff_t>(my) * mask_stride;
         std::uint32_t* p = row(y + my) + x;
-        for (int mx = mx0; mx < mx1; ++mx) {
-            const std::uint32_t a = m[mx];
-            if (a == 0) continue;
-            if (a == 255) {
-                p[mx] = 0xFF000000u | rgb;
+        int mx = mx0;
+#if defined(__SSE2__)
+        for (; mx + 4 <= mx1; mx += 4) {
+            std::uint32_t cover;
+            std::memcpy(&cover, m + mx, 4);
+            if (cover == 0) continue;
+            if (cover == 0xFFFFFFFFu) {
+                std::fill(p + mx, p + mx + 4, solid);
                 continue;
             }
-            const std::uint32_t d = p[mx];
-            p[mx] = 0xFF000000u | mix((d >> 16) & 255, r, a) << 16 | mix((d >> 8) & 255, g, a) << 8 | mix(d & 255, b, a);
+            // Each pixel's coverage in its four bytes.
+            __m128i a = _mm_cvtsi32_si128(static_cast<int>(cover));
+            a = _mm_unpacklo_epi8(a, a);
+            a = _mm_unpacklo_epi16(a, a);
+            __m128i under;
+            std::memcpy(&under, p + mx, 16);
+            const __m128i lo = mix(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi8(a, zero));
+            const __m128i hi = mix(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi8(a, zero));
+            const __m128i mixed = _mm_or_si128(_mm_packus_epi16(lo, hi), opaque);
+            const __m128i bare = _mm_cmpeq_epi32(a, zero);
+            const __m128i out = _mm_or_si128(_mm_and_si128(bare, under), _mm_andnot_si128(bare, mixed));
+            std::memcpy(p + mx, &out, 16);
         }
+#endif
+        for (; mx < mx1; ++mx) one(p[mx], m[mx]);
     }
+}
+
+void Fast_Raster::copy_out(Picture& pixels) const {
+    pixels.clear();
+    if (!bits_) return;
+    const auto w = static_cast<std::size_t>(w_);
+    pixels.reserve(w * static_cast<std::size_t>(h_));
+    for (int y = 0; y < h_; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
+        pixels.insert(pixels.end(), from, from + w);
+    }
+}
+
+bool Fast_Raster::copy_in(const Picture& pixels) {
+    const auto w = static_cast<std::size_t>(w_);
+    if (!bits_ || pixels.size() != w * static_cast<std::size_t>(h_)) return false;
+    for (int y = 0; y < h_; ++y) {
+        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(w * static_cast<std::size_t>(y));
+        std::copy(from, from + static_cast<std::ptrdiff_t>(w), row(y));
+    }
+    return true;
 }
 
 }  // namespace tarvelo

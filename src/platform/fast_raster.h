@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QPolygonF>
 #include <cstdint>
+#include <vector>
+
+#include "platform/large_pages.h"
 
 namespace tarvelo {
 
@@ -43,6 +46,13 @@ public:
     void ellipse(int x, int y, int w, int h, std::uint32_t rgb, bool xor_mode);
     // Blends colour rgb through an 8-bit coverage mask with its top-left at (x, y).
     void blend_mask(const QImage& mask, int x, int y, std::uint32_t rgb);
+
+    // Every pixel of the image, row after row: a picture kept to be put
+    // back. Puts back a picture copied out of an image of this size (false
+    // for any other).
+    using Picture = std::vector<std::uint32_t, Large_Page_Allocator<std::uint32_t>>;
+    void copy_out(Picture& pixels) const;
+    bool copy_in(const Picture& pixels);
 
 private:
     void plot(int x, int y, std::uint32_t rgb, bool xor_mode) {

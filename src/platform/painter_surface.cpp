@@ -78,6 +78,7 @@ Painter_Surface::~Painter_Surface() { release(); }
 
 void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
     release();
+    clear_intact_ = false;
     dev_ = dev;
     paged_ = paged;
     raster_ = false;
@@ -103,6 +104,7 @@ void Painter_Surface::bind(QPaintDevice* dev, QPagedPaintDevice* paged) {
 
 void Painter_Surface::release() {
     if (!painter_.isActive()) return;
+    settle_clear();
     flush_all();
     painter_.end();
     fast_.detach();
@@ -122,7 +124,10 @@ double Painter_Surface::dots_per_mm() const { return dev_ ? dev_dpm_ : 96 / 25.4
 
 void Painter_Surface::end_doc() { release(); }
 
-QPointF Painter_Surface::dev(float x, float y) const { return QPointF(to_device_x(x), to_device_y(y)); }
+// Only while painting, so the device's size is the one taken when painting began.
+QPointF Painter_Surface::dev(float x, float y) const {
+    return QPointF(to_device_x(x, dev_width_), to_device_y(y, dev_height_));
+}
 
 QPen Painter_Surface::pen_for(Rgb_Color c) const {
     QPen pen(To_QColor(c));
@@ -210,6 +215,7 @@ void Painter_Surface::fast_polyline(const QPolygonF& pts, Rgb_Color c) {
 
 void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color c) {
     if (!painter_.isActive()) return;
+    settle_clear();
     const QPointF a = dev(x1, y1), b = dev(x2, y2);
     if (!Placeable(a) || !Placeable(b)) return;
     flush_text();
@@ -229,6 +235,7 @@ void Painter_Surface::do_line(float x1, float y1, float x2, float y2, Rgb_Color 
 
 void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) {
     if (!painter_.isActive()) return;
+    settle_clear();
     const QPointF a = dev(x1, y1), b = dev(x2, y2);
     if (!Placeable(a) || !Placeable(b)) return;
     flush_all();
@@ -281,6 +288,7 @@ void Painter_Surface::do_box(float x1, float y1, float x2, float y2, Rgb_Color c
 
 void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float start, float end, float aspect) {
     if (!painter_.isActive()) return;
+    settle_clear();
     double rx = std::fabs(units_to_px_x(r));
     double ry = rx * aspect;
     if (aspect > 1) {
@@ -341,6 +349,7 @@ void Painter_Surface::do_circle(float x, float y, float r, Rgb_Color c, float st
 
 void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
     if (!painter_.isActive()) return;
+    settle_clear();
     QPolygonF poly;
     poly.reserve(static_cast<qsizetype>(pts.size()));
     for (const auto& p : pts) {
@@ -374,6 +383,16 @@ void Painter_Surface::do_polygon(const std::vector<Point_F>& pts) {
     painter_.drawPolygon(poly);
 }
 
+std::shared_ptr<Painter_Surface::Glyph_Masks> Painter_Surface::Masks_Of(const Font_Key& key) {
+    thread_local std::map<Font_Key, std::shared_ptr<Glyph_Masks>> masks;
+    auto it = masks.find(key);
+    if (it != masks.end()) return it->second;
+    // A long run of ever new sizes starts the collection afresh; a surface
+    // keeps those of its own fonts.
+    if (masks.size() >= 64) masks.clear();
+    return masks.emplace(key, std::make_shared<Glyph_Masks>()).first->second;
+}
+
 const QFont& Painter_Surface::text_font(double em_px) {
     if (font_ && font_key_px_ == em_px && font_key_name_ == font_name && font_key_bold_ == font_bold) return font_->font;
     const int px = std::max(1, static_cast<int>(std::lround(em_px)));
@@ -386,7 +405,7 @@ const QFont& Painter_Surface::text_font(double em_px) {
         f.setPixelSize(px);
         f.setBold(font_bold);
         f.setStyleStrategy(QFont::PreferOutline);
-        it = fonts_.emplace(std::move(key), Text_Font{f, {}, {}}).first;
+        it = fonts_.emplace(key, Text_Font{f, Masks_Of(key), {}}).first;
     }
     font_ = &it->second;
     font_key_px_ = em_px;
@@ -397,7 +416,7 @@ const QFont& Painter_Surface::text_font(double em_px) {
 }
 
 const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
-    auto& glyphs = font_->masks;
+    auto& glyphs = *font_->masks;
     auto it = glyphs.find(ch);
     if (it != glyphs.end()) return it->second;
     if (glyphs.size() > 4096) glyphs.clear();
@@ -430,7 +449,9 @@ const Painter_Surface::Glyph& Painter_Surface::glyph(const std::string& ch) {
     }
     Glyph g;
     if (right >= 0) {
-        g.mask = alpha.copy(left, top, right - left + 1, bottom - top + 1);
+        // As wide as a whole number of fours, uncovered on the right: the
+        // blend goes four pixels at a time.
+        g.mask = alpha.copy(left, top, (right - left + 4) / 4 * 4, bottom - top + 1);
         g.offset = QPointF(left - pad, top - (pad + fm.ascent()));
     }
     return glyphs.emplace(ch, std::move(g)).first->second;
@@ -478,6 +499,7 @@ void Painter_Surface::flush_text() {
 
 void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
     if (!painter_.isActive()) return;
+    settle_clear();
     // Cell top at y; the baseline 0.86 em below it; advance by the byte rule.
     const QPointF at = dev(x, y);
     double em_px = static_cast<double>(font_size) * 25.4 / 72.0 * dots_per_mm();
@@ -523,22 +545,33 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
         if (run_glyphs_.size() >= 4096) flush_text();
         return;
     }
+    if (fast_.ok()) {
+        // Characters drawn straight into an image, each from its coverage.
+        auto put = [&](const Glyph& g, double px) {
+            if (!g.mask.isNull())
+                fast_.blend_mask(g.mask, static_cast<int>(std::lround(px + g.offset.x())),
+                                 static_cast<int>(std::lround(by + g.offset.y())), To_Pixel(fore_color));
+        };
+        // The plan's marks are a character each: one drawn already is found whole.
+        if (auto it = font_->masks->find(utf8); it != font_->masks->end()) {
+            put(it->second, bx);
+            return;
+        }
+        for (const std::string& ch : Utf8_Chars(utf8)) {
+            put(glyph(ch), bx);
+            bx += Char_Bytes(ch) * em_px / 2.0;
+        }
+        return;
+    }
     pen_set_ = false;
     painter_.setPen(To_QColor(fore_color));
     for (const std::string& ch : Utf8_Chars(utf8)) {
-        if (fast_.ok()) {
-            const Glyph& g = glyph(ch);
-            if (!g.mask.isNull())
-                fast_.blend_mask(g.mask, static_cast<int>(std::lround(bx + g.offset.x())),
-                             static_cast<int>(std::lround(by + g.offset.y())), To_Pixel(fore_color));
-        } else {
-            // One painter call for each character, the painter placing it.
-            if (!painter_font_set_) {
-                painter_.setFont(font_->font);
-                painter_font_set_ = true;
-            }
-            painter_.drawText(QPointF(bx, by), QString::fromStdString(ch));
+        // One painter call for each character, the painter placing it.
+        if (!painter_font_set_) {
+            painter_.setFont(font_->font);
+            painter_font_set_ = true;
         }
+        painter_.drawText(QPointF(bx, by), QString::fromStdString(ch));
         bx += Char_Bytes(ch) * em_px / 2.0;
     }
 }
@@ -546,17 +579,76 @@ void Painter_Surface::do_text(float x, float y, const std::string& utf8) {
 void Painter_Surface::do_clear() {
     if (!painter_.isActive()) return;
     flush_all();
+    clear_intact_ = true;
+    if (fast_.ok()) {
+        clear_pending_ = true;
+        clear_pixel_ = To_Pixel(back_color);
+        return;
+    }
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.resetTransform();
-    if (fast_.ok()) fast_.fill_rect(0, 0, dev_width_, dev_height_, To_Pixel(back_color), false);
-    else painter_.fillRect(QRectF(0, 0, dev_->width(), dev_->height()), To_QColor(back_color));
+    painter_.fillRect(QRectF(0, 0, dev_->width(), dev_->height()), To_QColor(back_color));
     painter_.restore();
 }
 
+void Painter_Surface::settle_clear() {
+    if (!clear_pending_) return;
+    clear_pending_ = false;
+    fast_.fill_rect(0, 0, dev_width_, dev_height_, clear_pixel_, false);
+}
+
 void Painter_Surface::do_new_page() {
+    settle_clear();
     flush_all();
     if (paged_) paged_->newPage();
+}
+
+void Painter_Surface::keep_layers(bool on) {
+    keep_layers_ = on;
+    if (!on) layers_.clear();
+}
+
+bool Painter_Surface::put_layer(std::uint64_t key) {
+    if (!keep_layers_ || !clear_intact_ || !fast_.ok() || !painter_.isActive()) return false;
+    for (auto it = layers_.begin(); it != layers_.end(); ++it) {
+        if (it->key != key || it->width != dev_->width() || it->height != dev_->height()) continue;
+        if (!fast_.copy_in(it->pixels)) return false;
+        clear_pending_ = false;
+        std::rotate(it, it + 1, layers_.end());
+        clear_intact_ = false;
+        ++layers_put_;
+        return true;
+    }
+    return false;
+}
+
+bool Painter_Surface::begin_layer() {
+    // Drawn straight onto the image, which holds nothing but the clear.
+    layering_ = keep_layers_ && clear_intact_ && fast_.ok() && painter_.isActive() && !paged_;
+    return layering_;
+}
+
+void Painter_Surface::end_layer(std::uint64_t key, bool keep) {
+    if (!layering_) return;
+    layering_ = false;
+    clear_intact_ = false;
+    if (!keep || !fast_.ok()) return;
+    // What the painter holds goes down before the picture is taken.
+    settle_clear();
+    flush_lines();
+    Kept_Layer kept;
+    // The oldest picture's pixels are used again for the new one.
+    if (layers_.size() >= 2) {
+        kept = std::move(layers_.front());
+        layers_.erase(layers_.begin());
+    }
+    kept.key = key;
+    kept.width = dev_->width();
+    kept.height = dev_->height();
+    fast_.copy_out(kept.pixels);
+    std::erase_if(layers_, [&](const Kept_Layer& l) { return l.key == key; });
+    layers_.push_back(std::move(kept));
 }
 
 }  // namespace tarvelo

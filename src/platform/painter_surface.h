@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QVector>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -42,7 +43,9 @@ public:
 
     // The painter, with everything drawn so far handed to it.
     QPainter& painter() {
+        settle_clear();
         flush_all();
+        clear_intact_ = false;
         return painter_;
     }
 
@@ -58,6 +61,12 @@ public:
     // painter laying it out: the same places, the way to check them.
     void set_text_per_character(bool on) { text_per_character_ = on; }
 
+    // Whether layers are kept (on an image, the default) or always drawn
+    // straight, as the plan was drawn before layers were kept.
+    void keep_layers(bool on);
+    // How many times a kept layer was put down in place of drawing it.
+    int layers_put() const { return layers_put_; }
+
 protected:
     void do_line(float x1, float y1, float x2, float y2, Rgb_Color c) override;
     void do_box(float x1, float y1, float x2, float y2, Rgb_Color c, bool filled) override;
@@ -66,6 +75,9 @@ protected:
     void do_text(float x, float y, const std::string& utf8) override;
     void do_clear() override;
     void do_new_page() override;
+    bool put_layer(std::uint64_t key) override;
+    bool begin_layer() override;
+    void end_layer(std::uint64_t key, bool keep) override;
     // The device's size or resolution changed (a printer's new sheet in
     // another orientation): take them again.
     void device_changed();
@@ -84,13 +96,18 @@ private:
         QList<quint32> indexes;
         QList<QPointF> places;
     };
+    // The characters of one font drawn into images so far. They depend on
+    // the font alone, so every surface of the thread shares them: a page
+    // drawn on a new surface finds its characters ready.
+    using Glyph_Masks = std::unordered_map<std::string, Glyph>;
     // A font of the texts with what was made of its characters so far.
     struct Text_Font {
         QFont font;
-        std::unordered_map<std::string, Glyph> masks;
+        std::shared_ptr<Glyph_Masks> masks;
         std::unordered_map<std::string, std::vector<Font_Glyphs>> shapes;
     };
     using Font_Key = std::tuple<std::string, int, bool>;  // name, pixel size, bold
+    static std::shared_ptr<Glyph_Masks> Masks_Of(const Font_Key& key);
 
     QPen pen_for(Rgb_Color c) const;
     const QBrush& fill_brush();
@@ -149,6 +166,23 @@ private:
     Rgb_Color run_color_ = 0;
     QList<quint32> run_glyphs_;
     QList<QPointF> run_places_;
+    // Kept layers: pictures drawn over a clear, the last two, newest last;
+    // and whether the image holds just what the last clear painted.
+    struct Kept_Layer {
+        std::uint64_t key = 0;
+        int width = 0, height = 0;
+        Fast_Raster::Picture pixels;
+    };
+    bool keep_layers_ = true;
+    int layers_put_ = 0;
+    std::vector<Kept_Layer> layers_;
+    bool clear_intact_ = false;
+    bool layering_ = false;
+    // A clear of an image is painted when something is drawn after it, or
+    // the image is let go; a kept picture put down in its place saves it.
+    bool clear_pending_ = false;
+    std::uint32_t clear_pixel_ = 0;
+    void settle_clear();
 };
 
 }  // namespace tarvelo

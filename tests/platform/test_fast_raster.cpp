@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/fast_raster.h"
 #include "platform/painter_surface.h"
 
 using namespace tarvelo;
@@ -165,4 +168,65 @@ TEST(FastRaster, TextLandsWhereThePainterPutsIt) {
     EXPECT_LE(std::abs(d.top() - p.top()), 1);
     EXPECT_LE(std::abs(d.right() - p.right()), 1);
     EXPECT_LE(std::abs(d.bottom() - p.bottom()), 1);
+}
+
+// Characters are blended into the image by the rounded mix of colour and
+// pixel, channel by channel: (d (255 - a) + s a) / 255 rounded, worked out
+// as t = d (255 - a) + s a + 128, (t + t / 256) / 256; coverage 0 leaves
+// the pixel as it was, 255 puts the colour.
+TEST(FastRaster, EveryCoverageBlendsToTheRoundedMix) {
+    // Every coverage once, then a row all covered and a row not at all.
+    QImage mask(16, 18, QImage::Format_Alpha8);
+    for (int a = 0; a < 256 + 32; ++a) mask.scanLine(a / 16)[a % 16] = static_cast<uchar>(a < 256 ? a : a < 272 ? 255 : 0);
+    const std::uint32_t unders[] = {0xFFFFFFFFu, 0xFF000000u, 0xFF8040C0u, 0x12FF7F01u};
+    const std::uint32_t colours[] = {0x000000u, 0xFFFFFFu, 0xC40000u, 0x3F00BFu, 0x01FE80u};
+    for (std::uint32_t under : unders) {
+        for (std::uint32_t colour : colours) {
+            QImage img(16, 18, QImage::Format_ARGB32);
+            img.fill(under);
+            Fast_Raster f;
+            f.attach(&img);
+            f.blend_mask(mask, 0, 0, colour);
+            for (int i = 0; i < 256 + 32; ++i) {
+                const int a = i < 256 ? i : i < 272 ? 255 : 0;
+                std::uint32_t want = under;
+                if (a > 0) {
+                    want = 0xFF000000u;
+                    for (int shift : {16, 8, 0}) {
+                        const std::uint32_t d = under >> shift & 255, s = colour >> shift & 255;
+                        const auto c = static_cast<std::uint32_t>(a);
+                        const std::uint32_t t = d * (255 - c) + s * c + 128;
+                        want |= ((t + (t >> 8)) >> 8) << shift;
+                    }
+                }
+                ASSERT_EQ(img.pixel(i % 16, i / 16), want) << std::hex << under << " " << colour << " a " << std::dec << a;
+            }
+        }
+    }
+}
+
+// The broken line styles of a thin pen, pixel by pixel along a line, their
+// pattern running on from one line to the next.
+TEST(FastRaster, BrokenLineStylesKeepTheirPattern) {
+    const struct Style {
+        std::vector<int> runs;
+        const char* pixels;  // of 24 pixels: # drawn
+    } styles[] = {
+        {{4, 2}, "####..####..####..####.."},
+        {{1, 2}, "#..#..#..#..#..#..#..#.."},
+        {{4, 2, 1, 2}, "####..#..####..#..####.."},
+        {{4, 2, 1, 2, 1, 2}, "####..#..#..####..#..#.."},
+    };
+    for (const Style& st : styles) {
+        QImage img(30, 2, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        Fast_Raster f;
+        f.attach(&img);
+        Fast_Raster::Dashes d{st.runs.data(), static_cast<int>(st.runs.size()), 0};
+        f.line(0.5, 0.5, 9.5, 0.5, 0x000000u, false, &d);    // pixels 0..9
+        f.line(10.5, 0.5, 23.5, 0.5, 0x000000u, false, &d);  // 10..23, the pattern going on
+        std::string got;
+        for (int x = 0; x < 24; ++x) got += (img.pixel(x, 0) & 0xFFFFFF) == 0 ? '#' : '.';
+        EXPECT_EQ(got, st.pixels);
+    }
 }

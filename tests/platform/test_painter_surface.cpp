@@ -88,6 +88,30 @@ TEST(PainterSurface, ImageLinesFillsAndLazyPages) {
     EXPECT_LT(l.red(), 100);
 }
 
+// The characters drawn into images are kept for the next surface that draws
+// in the same font, size and weight: a second surface paints what the first
+// did, and a bold character stays bold after the regular one was kept.
+TEST(PainterSurface, CharactersDrawnIntoImagesAreKeptByFontSizeAndWeight) {
+    auto draw = [] {
+        QImage img(120, 40, QImage::Format_RGB32);
+        Painter_Surface s(&img);
+        s.set_scale(0, 0, 120, 40);
+        s.clear();
+        s.font_size = 13.5f;  // a size no other test draws in
+        for (bool bold : {false, true}) {
+            s.font_bold = bold;
+            s.current_x = bold ? 60.0f : 0.0f;
+            s.current_y = 5;
+            s.print("壁量");
+        }
+        s.release();
+        return img;
+    };
+    const QImage first = draw(), second = draw();
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first.copy(0, 0, 60, 40), first.copy(60, 0, 60, 40));
+}
+
 TEST(PainterSurface, BrokenLineStylesApplyToThinPensOnly) {
     QImage img(200, 40, QImage::Format_RGB32);
     {
