@@ -9,6 +9,10 @@ jobs=${JOBS:-$(nproc)}
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+  # With debug information (the sanitizer and fuzz trees) ccache would also
+  # key each object by the folder it was built in; without it, a fresh clone
+  # finds what another clone built.
+  export CCACHE_NOHASHDIR=1
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
