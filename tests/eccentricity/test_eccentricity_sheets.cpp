@@ -67,12 +67,6 @@ std::vector<std::string> Shown(const Recording_Surface& sheet) {
     return r;
 }
 
-std::vector<std::string> Texts(const Recording_Surface& sheet) {
-    std::vector<std::string> r;
-    for (const auto& c : sheet.calls)
-        if (c.kind == "text" && c.text != " ") r.push_back(c.text);
-    return r;
-}
 
 // The lowest y the ink of a sheet reaches: a text's cell is one em high, a
 // line or box ends at its corners.
@@ -208,12 +202,12 @@ TEST(EccentricitySheets, SheetNIsPrintedSheetN) {
                     ASSERT_EQ(Sheets_Of(one).size(), 1u) << n;
                     if (n <= static_cast<int>(sheets.size())) {
                         EXPECT_EQ(Shown(one), Shown(sheets[n - 1])) << "sheet " << n << " profile " << profile;
-                        texts[profile].push_back(Texts(one));
+                        texts[profile].push_back(one.texts());
                         if (profile == 0) continue;
                         // The preview window shows the sheet the printer prints.
                         Recording_Surface window = Preview_Window();
                         page(*p, window, Preview_Profile(n));
-                        EXPECT_EQ(Texts(window), Texts(one)) << "preview window, sheet " << n;
+                        EXPECT_EQ(window.texts(), one.texts()) << "preview window, sheet " << n;
                     } else {
                         EXPECT_TRUE(Shown(one).empty()) << "past the last sheet";
                     }

@@ -35,12 +35,6 @@ std::vector<Kanamono_Place> Places(const Project& p, int* pages = nullptr) {
     return r;
 }
 
-std::vector<std::string> Texts(const Recording_Surface& s) {
-    std::vector<std::string> r;
-    for (const auto& c : s.calls)
-        if (c.kind == "text" && c.text != " ") r.push_back(c.text);
-    return r;
-}
 
 // Texts with character spacing are drawn a character at a time (blanks only
 // advance): search the run of characters without blanks.
@@ -130,7 +124,7 @@ TEST(KanamonoPages, PreviewPageEqualsPrintedSheet) {
     Recording_Surface s;
     Draw_Kanamono_Pages(*none, s, Printer_Profile());
     std::string all;
-    for (const auto& c : Texts(s)) all += c;
+    for (const auto& c : s.texts()) all += c;
     EXPECT_EQ(all, "Page-1接合金物の算定");
 }
 
@@ -152,7 +146,7 @@ TEST(KanamonoPages, BlockTexts) {
     k.N_Max(0, 4, 5) = 5.6f;
     Recording_Surface s;
     Draw_Kanamono_Pages(*p, s, Printer_Profile());
-    const auto t = Texts(s);
+    const auto t = s.texts();
     for (const char* x : {"<2F> X3 - Y5", "<1F> X3 - Y5", "<1F> X4 - Y5", "Ｘ (出)", "Ｙ (中)", "-0.50", "1.25",
                           "(0.35)", "2.13", "ろ⇒(は)", "8.50", "?", "30.00", "N2or(柱ｽﾞﾚ)", "Ｎ値=N1+N2", "Ｎ値=N2",
                           "A2", "A1"})
@@ -170,7 +164,7 @@ TEST(KanamonoPages, BlockTexts) {
     p->Floor_Count = 1;
     Recording_Surface one;
     Draw_Kanamono_Pages(*p, one, Printer_Profile());
-    const auto t1 = Texts(one);
+    const auto t1 = one.texts();
     EXPECT_TRUE(Has(t1, "Ｎ値=N1"));
     EXPECT_FALSE(Has(t1, "N2or(柱ｽﾞﾚ)"));
     EXPECT_FALSE(Has(t1, "(0.35)"));

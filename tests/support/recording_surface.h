@@ -50,6 +50,13 @@ public:
             if (c.kind == kind) r.push_back(c);
         return r;
     }
+    // The texts drawn, one a call in order, without the single blanks.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> r;
+        for (const auto& c : calls)
+            if (c.kind == "text" && c.text != " ") r.push_back(c.text);
+        return r;
+    }
     // The texts drawn, concatenated in order.
     std::string all_text() const {
         std::string s;
