@@ -234,6 +234,13 @@ Single Calc_Zone_Menseki(Project& p, int fl, int z) {
         n, [&](int k) { return r.Zone_Poly_X(z, k); }, [&](int k) { return r.Zone_Poly_Y(z, k); });
 }
 
+std::array<Single, 4> Calc_Zone_Areas(Project& p, int fl) {
+    Calc_Zone_Lines(p, fl);
+    std::array<Single, 4> a{};
+    for (int z = 0; z <= 3; ++z) a[static_cast<std::size_t>(z)] = Calc_Zone_Menseki(p, fl, z);
+    return a;
+}
+
 std::optional<std::string> Kabe_Ryou_Panel_Text(const Project& p) {
     const auto& r = p.Kabe_Ryou;
     const int fl = p.Cur_Floor;

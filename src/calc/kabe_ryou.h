@@ -5,6 +5,7 @@
 // against the required quantities of the overview; results go to
 // p.Kabe_Ryou (Kabe_Ryou_Result).
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,13 @@ void Calc_Zone_Lines(Project& p, int fl);
 // storey fl; Calc_Zone_Lines(p, fl) must have run just before. Raises
 // Index_Error for a zone of more than 49 vertices.
 Single Calc_Zone_Menseki(Project& p, int fl, int z);
+
+// The areas of the four 1/4 zones of storey fl (X1, X2, Y1, Y2), measured
+// together on its zone lines computed afresh. The clipped polygons are shared
+// by both storeys and every wall-quantity run rebuilds them, the 1F last; so
+// whoever writes the areas into the overview, where each box may run the
+// real-time check, takes all four first.
+std::array<Single, 4> Calc_Zone_Areas(Project& p, int fl);
 
 // The wall-quantity text of the plan editor's status panel for the storey
 // shown: "壁量 X=" value " Y=" value, each value "OK" or "NG" (existing

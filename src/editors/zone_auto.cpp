@@ -1,6 +1,7 @@
 #include "editors/zone_auto.h"
 
 #include <algorithm>
+#include <array>
 
 #include "calc/geometry.h"
 #include "calc/kabe_ryou.h"
@@ -122,9 +123,10 @@ std::string Floor_Area_Offer(Single a) { return "床面積は" + Shown_Single(a)
 void Transfer_Zone_Areas(Project& p, int fl, Single a, bool floor_area, bool zone_areas) {
     if (floor_area) Set_Overview_Text(p, Overview_Box::YukaMenseki, fl, Shown_Single(a));
     if (!zone_areas) return;
-    Calc_Zone_Lines(p, fl);
+    // All four are measured before the first box runs its change rule.
+    const std::array<Single, 4> areas = Calc_Zone_Areas(p, fl);
     for (int z = 0; z <= 3; ++z)
-        Set_Overview_Text(p, Overview_Box::ZoonMenkeki, fl * 4 + z, Shown_Single(Calc_Zone_Menseki(p, fl, z)));
+        Set_Overview_Text(p, Overview_Box::ZoonMenkeki, fl * 4 + z, Shown_Single(areas[static_cast<std::size_t>(z)]));
 }
 
 void Offer_Zone_Areas(Project& p, int fl, Single a) {

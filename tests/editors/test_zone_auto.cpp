@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -159,4 +161,73 @@ TEST(ZoneAuto, RecalculationTurnsTheZoneClockwiseAndOffersTheArea) {
     fx.ed.Re_Calc_G_Click();
     EXPECT_EQ(fx.hooks.questions[0], "外区登録|床面積は0です\r\n転送しますか");
     EXPECT_EQ(p.Gaiyou.YukaMenseki(1), "0");
+}
+
+namespace {
+
+// The plan editor over a two-storey plan whose hooks answer the real-time
+// check as the windows do. Every 1/4-zone box is filled, so a check runs
+// through both storeys, the 1F last; the 1F zone is an L over the whole grid,
+// the 2F shown.
+struct Zone_Offer_Fixture : Module_Fixture {
+    Fake_Plan_Window w;
+    Plan_Editor ed{p, w};
+
+    explicit Zone_Offer_Fixture(bool realtime) : Module_Fixture(8, 5) {
+        for (int b = 0; b < 8; ++b) {
+            p.Gaiyou.ZoonMenkeki(b) = "5";
+            p.Gaiyou.ZoonKeisuu(b) = "1";
+        }
+        p.Ctl.Rt_Chk = realtime;
+        Set_Outline(p, 0, {{0, 0}, {0, 5}, {5, 5}, {5, 2}, {8, 2}, {8, 0}});
+        p.Cur_Floor = 1;
+    }
+    std::vector<std::string> Zone_Texts() const {
+        std::vector<std::string> t;
+        for (int z = 0; z <= 3; ++z) t.push_back(p.Gaiyou.ZoonMenkeki(4 + z));
+        return t;
+    }
+};
+
+}  // namespace
+
+TEST(ZoneAuto, QuarterZoneAreasAreTheSameWithTheRealTimeCheck) {
+    // The 2F zone (0,0)-(0,3)-(4,3)-(4,0): every strip 3640 x 682.5 or 910 x 2730 mm.
+    const std::vector<std::string> rectangle(4, "2.48");
+    struct Case {
+        const char* name;
+        std::function<void(Zone_Offer_Fixture&)> command;
+    };
+    const Case cases[] = {
+        {"drawn by hand",
+         [](Zone_Offer_Fixture& f) {
+             f.ui.answers = {Answer::Yes, Answer::Yes};
+             for (auto [i, j] : Points{{0, 0}, {0, 3}, {4, 3}, {4, 0}, {0, 0}}) f.Click(2, f.At(i, j));
+         }},
+        {"自動入力",
+         [](Zone_Offer_Fixture& f) {
+             Place_Columns(f.p, 1, {{0, 0}, {0, 3}, {4, 3}, {4, 0}, {2, 0}});
+             f.ui.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+             f.ed.G_Inp_Auto_Click();
+         }},
+        {"面積再計算",
+         [](Zone_Offer_Fixture& f) {
+             Set_Outline(f.p, 1, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+             f.ui.answers = {Answer::Yes, Answer::Yes};
+             f.ed.Re_Calc_G_Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool realtime : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (realtime ? ", real-time check" : ""));
+            Zone_Offer_Fixture f(realtime);
+            c.command(f);
+            EXPECT_EQ(Zone_Of(f.p, 1), (Points{{0, 0}, {0, 3}, {4, 3}, {4, 0}}));
+            EXPECT_EQ(f.p.Gaiyou.YukaMenseki(1), "9.94");
+            EXPECT_EQ(f.Zone_Texts(), rectangle);
+            // With the check ticked, each box written ran it.
+            EXPECT_EQ(f.ui.count("kabe"), realtime ? 5 : 0);
+            EXPECT_TRUE(f.ui.messages.empty());
+        }
+    }
 }

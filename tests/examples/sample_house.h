@@ -182,9 +182,10 @@ private:
         for (int fl = 0; fl <= 1; ++fl) {
             const Single area = Normalize_Gaiku(p_, fl);
             Set_Overview_Text(p_, Overview_Box::YukaMenseki, fl, Plain_Single(area));
-            Calc_Zone_Lines(p_, fl);
+            const auto zones = Calc_Zone_Areas(p_, fl);
             for (int z = 0; z <= 3; ++z)
-                Set_Overview_Text(p_, Overview_Box::ZoonMenkeki, fl * 4 + z, Plain_Single(Calc_Zone_Menseki(p_, fl, z)));
+                Set_Overview_Text(p_, Overview_Box::ZoonMenkeki, fl * 4 + z,
+                                  Plain_Single(zones[static_cast<std::size_t>(z)]));
         }
         // Rooms, corner 1 at the larger indexes.
         Room(0, "居間", 3, 6, 5, 0, 0);
