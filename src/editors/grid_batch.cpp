@@ -76,8 +76,11 @@ bool Optimize_Modules(Project& p) {
     step.before_write();
     for (int dir = 0; dir <= 1; ++dir) {
         if (last[dir] < 0) continue;
+        // Only the lines in use move, with the spans between them: the spans
+        // beyond the last line keep their widths for a later, larger count,
+        // and what lies along them stays.
         if (first[dir] > 0) {
-            Shift_Grid_Lines(p, dir, first[dir], -first[dir]);
+            Pull_Grid_Lines(p, dir, first[dir], first[dir], last[dir]);
             last[dir] -= first[dir];
         }
         for (int i = 1; i < last[dir];) {
@@ -86,7 +89,7 @@ bool Optimize_Modules(Project& p) {
                 continue;
             }
             Set_Grid_Width(p, dir, i, Grid_Width(p, dir, i) + Grid_Width(p, dir, i + 1));
-            Shift_Grid_Lines(p, dir, i + 1, -1);
+            Pull_Grid_Lines(p, dir, i + 1, 1, last[dir]);
             --last[dir];
         }
     }

@@ -24,7 +24,10 @@ bool Grid_Line_Used(Project& p, int dir, int i);
 // widths added) and sets the module counts to the last used lines (at least
 // 1; an axis with no used line keeps its count). A line is merged only when
 // the walls along the spans on its two sides agree, so no wall is lost or
-// stretched. Returns false, writing nothing, when there is nothing to do.
+// stretched. Only the lines in use and the spans between them move: the spans
+// beyond the last line in use keep their widths and the walls along them, and
+// the spans left behind keep their widths. Returns false, writing nothing,
+// when there is nothing to do.
 bool Optimize_Modules(Project& p);
 
 // --- copy and mirror of an X range --------------------------------------------

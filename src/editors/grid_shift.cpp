@@ -38,6 +38,21 @@ void Clear_Span(Project& p, int dir, int s) {
         for (int q = 0; q <= Last_Wall; ++q) Grid_Wall_Along(p, fl, dir, s, q) = 0;
 }
 
+// Whether a vertex or room corner index moves with the block of lines k..end;
+// a block that reaches line 50 takes along indexes already past it.
+bool Moves_With(int i, int k, int end) { return i >= k && (i <= end || end == Last_Line); }
+
+void Check_Shift(int dir, int k) {
+    if (dir < 0 || dir > 1 || k < 0 || k > Last_Line + 1) throw Index_Error("grid shift out of range");
+}
+
+void Shift_Grid_Indexes(Project& p, int dir, int k, int by, int end) {
+    For_Each_Grid_Index(p, dir, [&](Integer& i) {
+        if (Moves_With(i, k, end)) i = static_cast<Integer>(i + by);
+    });
+    p.Notify->module_grid_changed();
+}
+
 }  // namespace
 
 Integer& Grid_Column(Project& p, int fl, int dir, int i, int q) {
@@ -57,39 +72,42 @@ void Set_Grid_Width(Project& p, int dir, int s, Single v) {
     if (s >= 1) p.Lists.Grid1(s, dir + 1) = Plain_Single(v);
 }
 
-bool Grid_Shift_Fits(const Project& p, int dir, int k, int by) {
+bool Grid_Shift_Fits(const Project& p, int dir, int k, int by, int end) {
     bool fits = true;
     For_Each_Grid_Index(p, dir, [&](Integer i) {
         // An index already off the grid moves along; it cannot get any worse.
         const bool on_grid = 0 <= i && i <= Last_Line;
-        if (on_grid && i >= k && (i + by < 0 || i + by > Last_Line)) fits = false;
+        if (on_grid && Moves_With(i, k, end) && (i + by < 0 || i + by > Last_Line)) fits = false;
     });
     return fits;
 }
 
 bool Shift_Grid_Lines(Project& p, int dir, int k, int by) {
-    if (dir < 0 || dir > 1 || k < 0 || k > Last_Line + 1) throw Index_Error("grid shift out of range");
+    if (by < 0) return Pull_Grid_Lines(p, dir, k, -by, Last_Line);
+    Check_Shift(dir, k);
     if (by == 0) return true;
     if (!Grid_Shift_Fits(p, dir, k, by)) return false;
+    for (int to = Last_Line; to >= k + by; --to) Move_Line(p, dir, to - by, to);
+    for (int i = k; i <= std::min(k + by - 1, Last_Line); ++i) Clear_Line(p, dir, i);
+    for (int to = Last_Line; to >= k + 1 + by; --to) Move_Span(p, dir, to - by, to);
+    for (int s = k + 1; s <= std::min(k + by, Last_Line); ++s) Clear_Span(p, dir, s);
+    Shift_Grid_Indexes(p, dir, k, by, Last_Line);
+    return true;
+}
 
-    if (by > 0) {
-        for (int to = Last_Line; to >= k + by; --to) Move_Line(p, dir, to - by, to);
-        for (int i = k; i <= std::min(k + by - 1, Last_Line); ++i) Clear_Line(p, dir, i);
-        for (int to = Last_Line; to >= k + 1 + by; --to) Move_Span(p, dir, to - by, to);
-        for (int s = k + 1; s <= std::min(k + by, Last_Line); ++s) Clear_Span(p, dir, s);
-    } else {
-        const int b = -by;
-        for (int from = k; from <= Last_Line; ++from)
-            if (from - b >= 0) Move_Line(p, dir, from, from - b);
-        for (int i = std::max(k, Last_Line + 1 - b); i <= Last_Line; ++i) Clear_Line(p, dir, i);
-        for (int from = k + 1; from <= Last_Line; ++from)
-            if (from - b >= 0) Move_Span(p, dir, from, from - b);
-        for (int s = std::max(k + 1, Last_Line + 1 - b); s <= Last_Line; ++s) Clear_Span(p, dir, s);
-    }
-    For_Each_Grid_Index(p, dir, [&](Integer& i) {
-        if (i >= k) i = static_cast<Integer>(i + by);
-    });
-    p.Notify->module_grid_changed();
+bool Pull_Grid_Lines(Project& p, int dir, int k, int b, int end) {
+    Check_Shift(dir, k);
+    if (end > Last_Line || b < 0) throw Index_Error("grid shift out of range");
+    if (b == 0) return true;
+    if (!Grid_Shift_Fits(p, dir, k, -b, end)) return false;
+    for (int from = k; from <= end; ++from)
+        if (from - b >= 0) Move_Line(p, dir, from, from - b);
+    for (int i = std::max(k, end + 1 - b); i <= end; ++i) Clear_Line(p, dir, i);
+    for (int from = k + 1; from <= end; ++from)
+        if (from - b >= 0) Move_Span(p, dir, from, from - b);
+    // Span k is swallowed: what no span moved into, from span k on, is left empty.
+    for (int s = std::max(k, end + 1 - b); s <= end; ++s) Clear_Span(p, dir, s);
+    Shift_Grid_Indexes(p, dir, k, -b, end);
     return true;
 }
 

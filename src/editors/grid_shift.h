@@ -2,7 +2,8 @@
 // Moving the building along the module grid: everything that is stored by
 // grid-line index on one axis moves by a number of indexes, on both storeys
 // at once. Every edit that adds, removes or moves grid lines goes through
-// this one routine, so no table is left behind.
+// Shift_Grid_Lines or Pull_Grid_Lines (one block of lines moved down), so no
+// table is left behind.
 //
 // On axis dir (0 X, 1 Y), line i carries the columns and the walls that run
 // across it (X line i: Hashira(fl, i, q) and Kabe(fl, 1, i, q)); span s, between
@@ -26,9 +27,10 @@ Single& Grid_Width(Project& p, int dir, int s);
 // Width of span s and its module cell (none for s = 0, the header row) together.
 void Set_Grid_Width(Project& p, int dir, int s, Single v);
 
-// Whether Shift_Grid_Lines(p, dir, k, by) keeps every outer-zone vertex and
-// room corner that lies on the lines 0..50 on them.
-bool Grid_Shift_Fits(const Project& p, int dir, int k, int by);
+// Whether Shift_Grid_Lines(p, dir, k, by), or with `end` below 50
+// Pull_Grid_Lines(p, dir, k, -by, end), keeps every outer-zone vertex and room
+// corner that lies on the lines 0..50 on them.
+bool Grid_Shift_Fits(const Project& p, int dir, int k, int by, int end = 50);
 
 // Shifts every index of axis dir from line k on by `by` (up when positive,
 // down when negative), on both storeys:
@@ -44,6 +46,18 @@ bool Grid_Shift_Fits(const Project& p, int dir, int k, int by);
 // Returns false, changing nothing, when a vertex or room corner would leave
 // the lines 0..50 (see Grid_Shift_Fits); k outside 0..51 raises Index_Error.
 bool Shift_Grid_Lines(Project& p, int dir, int k, int by);
+
+// Moves the block of lines k..end of axis dir down by b, on both storeys: the
+// lines with their columns and the walls across them, the spans k + 1..end
+// with the walls along them, their widths and module cells, and the
+// outer-zone vertices and room corners on lines k..end. Span k is swallowed
+// as in Shift_Grid_Lines; what lies beyond `end` stays where it is. The lines
+// and spans the block leaves lose their columns and walls and keep their
+// widths. With end = 50 this is Shift_Grid_Lines(p, dir, k, -b), which also
+// takes along indexes already past line 50. False, changing nothing, when a
+// vertex or room corner would fall below line 0; k outside 0..51, end past 50
+// or a negative b raise Index_Error.
+bool Pull_Grid_Lines(Project& p, int dir, int k, int b, int end);
 
 // Calls f(fl, vertex, index) for every outer-zone vertex (vertex true) and
 // room corner index of axis dir, storey fl.

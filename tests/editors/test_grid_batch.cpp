@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editors/grid_batch.h"
+#include "editors/grid_shift.h"
 #include "editors/module_edit.h"
 #include "editors/module_fixture.h"
 #include "editors/plan_fixture.h"
+#include "files/project_file_write.h"
+#include "model/overview.h"
 #include "model/undo_ring.h"
 
 using namespace tarvelo;
@@ -190,6 +195,75 @@ TEST(Optimize, AllUsedLinesOnOneLineKeepACountOfOne) {
     EXPECT_EQ(p.Grid_NX, 1);
     EXPECT_EQ(p.Grid_NY, 6);
     EXPECT_EQ(p.Kabe(0, 1, 0, 2), 1);
+}
+
+TEST(Optimize, WhatLiesBeyondTheLastLineInUseStaysWhereItWas) {
+    // Columns at X and Y lines 2 and 4 of a 10 x 10 grid; span s of either
+    // axis is 1000 + 10 s wide, span 11 1820 as a width kept for later.
+    Batch_Fixture fx(10, 10);
+    Project& p = fx.p;
+    fx.Clear_Plan();
+    for (int dir = 0; dir <= 1; ++dir)
+        for (int s = 1; s <= 50; ++s) fx.Set_Width(dir, s, s == 11 ? 1820.0f : 1000.0f + 10.0f * s);
+    const Grid_Model before(p);
+    for (int x : {2, 4})
+        for (int y : {2, 4}) p.Hashira(0, x, y) = 1;
+    // Walls along spans beyond the last lines in use, each on a line in use
+    // of the other axis: X span 5 on Y line 2, X span 6 on Y line 4, Y span 7
+    // on X line 2 of the 2F.
+    p.Kabe(0, 0, 5, 2) = 3;
+    p.Kabe(0, 0, 6, 4) = 4;
+    p.Kabe(1, 1, 2, 7) = 2;
+
+    ASSERT_TRUE(Optimize_Modules(p));
+    EXPECT_EQ(p.Grid_NX, 1);
+    EXPECT_EQ(p.Grid_NY, 1);
+    for (int dir = 0; dir <= 1; ++dir) {
+        SCOPED_TRACE(dir == 0 ? "X" : "Y");
+        // Lines 3 and 4 became line 1: spans 3 and 4 are one.
+        EXPECT_EQ(Grid_Width(p, dir, 1), 1030.0f + 1040.0f);
+        std::vector<Single> widths, old_widths;
+        std::vector<std::string> cells, old_cells;
+        for (int s = 5; s <= 50; ++s) {
+            widths.push_back(Grid_Width(p, dir, s));
+            old_widths.push_back((dir == 0 ? before.Moju_X : before.Moju_Y)(s));
+            cells.push_back(p.Lists.Grid1(s, dir + 1));
+            old_cells.push_back(before.Grid1(s, dir + 1));
+        }
+        EXPECT_EQ(widths, old_widths);
+        EXPECT_EQ(cells, old_cells);
+    }
+    for (int x : {0, 1})
+        for (int y : {0, 1}) EXPECT_EQ(p.Hashira(0, x, y), 1) << x << "," << y;
+    // Each wall keeps its span and goes with the line it lies on.
+    EXPECT_EQ(p.Kabe(0, 0, 5, 0), 3);
+    EXPECT_EQ(p.Kabe(0, 0, 6, 1), 4);
+    EXPECT_EQ(p.Kabe(1, 1, 0, 7), 2);
+    int walls = 0;
+    for (int fl = 0; fl <= 1; ++fl)
+        for (int d = 0; d <= 1; ++d)
+            for (int i = 0; i <= 51; ++i)
+                for (int j = 0; j <= 51; ++j) walls += p.Kabe(fl, d, i, j) != 0;
+    EXPECT_EQ(walls, 3);
+
+    // The saved module table holds the same widths, and the 1820 comes back
+    // at span 11 when the count is raised again.
+    int tables = 0;
+    for (const std::string& line : Project_File_Lines(p)) {
+        for (const std::string key : {"ﾓｼﾞｭｰﾙX通り=", "ﾓｼﾞｭｰﾙY通り="}) {
+            if (line.rfind(key, 0) != 0) continue;
+            ++tables;
+            // Span 1 the two joined, spans 5 on as they were.
+            std::string beyond;
+            for (int s = 5; s <= 50; ++s) beyond += "," + before.Grid1(s, 1);
+            EXPECT_EQ(line.rfind(key + "2070,", 0), 0u) << line;
+            EXPECT_EQ(line.substr(line.size() - std::min(line.size(), beyond.size())), beyond);
+        }
+    }
+    EXPECT_EQ(tables, 2);
+    ASSERT_TRUE(Set_HScroll(p, 0, 11));
+    Calc_Grid_Lines(p);
+    EXPECT_EQ(p.Grid_X(11) - p.Grid_X(10), 1820.0f);
 }
 
 // --- copy -----------------------------------------------------------------------------

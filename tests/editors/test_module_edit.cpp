@@ -99,6 +99,47 @@ TEST(GridShift, MovesEveryTableOfBothStoreysFromLineK) {
     }
 }
 
+TEST(GridShift, APullMovesOnlyItsBlockOfLines) {
+    // X lines 3, 5 and 7 with a column each, walls along X spans 4, 5 and 8,
+    // X span s 1000 + 10 s wide; room corners on lines 3, 5 and 9 and one
+    // already past the grid.
+    auto dress = [](Module_Fixture& f) {
+        Project& p = f.p;
+        for (int s = 1; s <= 50; ++s) f.Set_Width(0, s, 1000.0f + 10.0f * s);
+        for (int i : {3, 5, 7}) p.Hashira(1, i, 2) = Hashira_Kuda;
+        for (int s : {4, 5, 8}) p.Kabe(0, 0, s, 1) = static_cast<Integer>(s);
+        Add_Room(p, 0, 1, 3, 0, 5, 1);
+        Add_Room(p, 0, 1, 9, 0, 60, 1);
+    };
+    // Lines 3..5 down by 2 to 1..3, with spans 4 and 5.
+    Module_Fixture f(12, 5);
+    Project& p = f.p;
+    dress(f);
+    ASSERT_TRUE(Pull_Grid_Lines(p, 0, 3, 2, 5));
+    EXPECT_EQ((std::vector<int>{p.Hashira(1, 1, 2), p.Hashira(1, 3, 2), p.Hashira(1, 4, 2), p.Hashira(1, 5, 2),
+                                p.Hashira(1, 7, 2)}),
+              (std::vector<int>{1, 1, 0, 0, 1}));
+    EXPECT_EQ((std::vector<int>{p.Kabe(0, 0, 2, 1), p.Kabe(0, 0, 3, 1), p.Kabe(0, 0, 4, 1), p.Kabe(0, 0, 5, 1),
+                                p.Kabe(0, 0, 8, 1)}),
+              (std::vector<int>{4, 5, 0, 0, 8}));
+    // The spans left behind and those beyond keep their widths.
+    EXPECT_EQ((std::vector<Single>{p.Moju_X(2), p.Moju_X(3), p.Moju_X(4), p.Moju_X(5), p.Moju_X(8)}),
+              (std::vector<Single>{1040.0f, 1050.0f, 1040.0f, 1050.0f, 1080.0f}));
+    EXPECT_EQ(p.Lists.Grid1(3, 1), "1050");
+    EXPECT_EQ((std::vector<int>{p.Room_X1(0, 0), p.Room_X2(0, 0), p.Room_X1(0, 1), p.Room_X2(0, 1)}),
+              (std::vector<int>{1, 3, 9, 60}));
+
+    // To line 50 it is the shift down, which takes along what lies past the grid.
+    Module_Fixture g(12, 5);
+    dress(g);
+    ASSERT_TRUE(Pull_Grid_Lines(g.p, 0, 3, 2, 50));
+    EXPECT_EQ(g.p.Hashira(1, 5, 2), 1);
+    EXPECT_EQ(g.p.Kabe(0, 0, 6, 1), 8);
+    EXPECT_EQ(g.p.Moju_X(8), 1100.0f);
+    EXPECT_EQ((std::vector<int>{g.p.Room_X1(0, 1), g.p.Room_X2(0, 1)}), (std::vector<int>{7, 58}));
+    EXPECT_THROW(Pull_Grid_Lines(g.p, 0, 3, 2, 51), Index_Error);
+}
+
 TEST(GridShift, RefusesToPushAVertexOrCornerOffTheGrid) {
     Module_Fixture f(40, 5);
     Project& p = f.p;
@@ -487,6 +528,21 @@ TEST(ModuleDelete, ZonesRoomsAndTheEdgesOfTheGrid) {
         EXPECT_EQ(p.Moju_X(49), 455.0f);
         EXPECT_EQ(p.Moju_X(50), 455.0f);
         EXPECT_EQ(p.Grid_NX, count - 1);
+    }
+    {
+        // Span 50 itself: line 50 joins line 49, and the walls along span 50
+        // leave the grid with it.
+        Module_Fixture f(50, 5);
+        Project& p = f.p;
+        p.Hashira(0, 50, 1) = 1;
+        p.Kabe(0, 0, 50, 1) = 4;
+        p.Kabe(0, 0, 49, 1) = 5;
+        f.Click(5, f.X_Span(1, 50));
+        EXPECT_EQ(p.Hashira(0, 49, 1), 1);
+        EXPECT_EQ(p.Hashira(0, 50, 1), 0);
+        EXPECT_EQ(p.Kabe(0, 0, 49, 1), 5);
+        EXPECT_EQ(p.Kabe(0, 0, 50, 1), 0);
+        EXPECT_EQ(p.Grid_NX, 49);
     }
     {
         // Delete of the span after line 50 joins line 50 with nothing: the
