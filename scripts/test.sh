@@ -6,6 +6,7 @@
 #
 # One line per stage with its time; the compiler's and the tests' output go
 # to build/logs/<stage>.log, and the log of a stage that fails is shown.
+# Every stage keeps to JOBS parallel jobs (else one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 logs=build/logs
@@ -51,32 +52,7 @@ tests_summary "$logs/test-sanitizers.log"
 if command -v clang++ >/dev/null 2>&1; then
   stage configure-fuzz cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}"
   stage build-fuzz cmake --build build/fuzz -j "$jobs"
-  # target:seed folder under fuzz/corpus; each runs 10 s on a core of its
-  # own, all five side by side.
-  runs=(project_file:project list_file:list settings:settings dxf_reader:dxf jwc_reader:jwc)
-  pids=()
-  t0=$(date +%s)
-  for run in "${runs[@]}"; do
-    target=${run%%:*} seeds=${run##*:}
-    mkdir -p "build/fuzz/corpus/$seeds"
-    "build/fuzz/fuzz_$target" "build/fuzz/corpus/$seeds" "fuzz/corpus/$seeds" \
-      -max_total_time=10 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >"$logs/fuzz-$target.log" 2>&1 &
-    pids+=($!)
-  done
-  k=0
-  for run in "${runs[@]}"; do
-    target=${run%%:*} log="$logs/fuzz-${run%%:*}.log"
-    printf '%-22s ' "fuzz-$target"
-    if wait "${pids[$k]}"; then
-      echo "ok  $(( $(date +%s) - t0 )) s"
-      printf '%-22s %s\n' "" "$(tail -n 1 "$log")"
-    else
-      echo "FAILED after $(( $(date +%s) - t0 )) s (log: $log)"
-      tail -n 80 "$log"
-      exit 1
-    fi
-    k=$((k + 1))
-  done
+  scripts/fuzz.sh build/fuzz "$logs"
 else
   echo "fuzz: skipped (no clang++ on this machine)"
 fi
