@@ -31,8 +31,21 @@ stage() {
   fi
   echo "ok  $(( $(date +%s) - t0 )) s"
 }
-# The line of a ctest run that counts the tests.
-tests_summary() { printf '%-22s %s\n' "" "$(grep -E 'tests passed' "$1" | tail -n 1)"; }
+# run_tests NAME TREE: the ctest run of a build tree as a stage; the test
+# binaries write their reports afresh into the tree's test-results/.
+run_tests() {
+  rm -rf "$2/test-results"
+  stage "$1" ctest --test-dir "$2" --output-on-failure -j "$jobs"
+}
+# tests_summary LOG TREE INDENT: ctest's line that counts the entries of a run,
+# as ctest writes it, and under it the test cases that skipped: ctest counts
+# an entry in which a case skipped as passed. A run without reports fails.
+tests_summary() {
+  local skipped
+  skipped=$(scripts/skipped_tests.sh "$2/test-results") || { echo "$skipped"; exit 1; }
+  printf '%*s%s\n' "$3" "" "$(grep -E 'tests passed' "$1" | tail -n 1)"
+  printf '%*s%s\n' "$3" "" "$skipped"
+}
 
 stage setup scripts/setup.sh
 # After the set-up, so that a ccache it installed is used.
@@ -43,8 +56,8 @@ stage build-release cmake --build build/release -j "$jobs"
 stage configure-sanitizers configure_asan
 stage build-sanitizers cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-stage test-sanitizers ctest --test-dir build/asan --output-on-failure -j "$jobs"
-tests_summary "$logs/test-sanitizers.log"
+run_tests test-sanitizers build/asan
+tests_summary "$logs/test-sanitizers.log" build/asan 23
 
 # The file readers under libFuzzer for a bounded time, when clang is there.
 # Where clang is installed the targets must build: a fuzz run that silently
@@ -58,7 +71,6 @@ else
 fi
 
 # The Release run last, so its summary closes the output.
-stage test-release ctest --test-dir build/release --output-on-failure -j "$jobs"
+run_tests test-release build/release
 echo "all stages passed in $(( $(date +%s) - started )) s"
-# ctest's own closing line, last and as ctest writes it.
-grep -E 'tests passed' "$logs/test-release.log" | tail -n 1
+tests_summary "$logs/test-release.log" build/release 0
