@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the file readers' fuzz targets under libFuzzer, 10 s each, at most
 # JOBS of them at a time (as build_env.sh reads JOBS). Prints one line per
-# target as it ends, with its time and libFuzzer's last line; a target's
-# output goes to LOG_DIR/fuzz-<target>.log. A target that fails (a fault
-# found, or the target missing) fails the run: its log is shown and the
-# targets still running are stopped.
+# target as it ends, with its time and libFuzzer's last line, and then one
+# with the time of them all; a target's output goes to
+# LOG_DIR/fuzz-<target>.log. A target that fails (a fault found, or the
+# target missing) fails the run: its log is shown and the targets still
+# running are stopped.
 # usage: fuzz.sh FUZZ_BUILD_DIR LOG_DIR
 set -euo pipefail
 build=${1:?usage: fuzz.sh FUZZ_BUILD_DIR LOG_DIR}
@@ -34,6 +35,7 @@ finish_one() {
   printf '%-22s %s\n' "" "$(tail -n 1 "$log")"
 }
 
+t0=$(date +%s)
 for run in "${runs[@]}"; do
   target=${run%%:*} seeds=${run##*:}
   [ ${#target_of[@]} -lt $at_once ] || finish_one
@@ -44,3 +46,4 @@ for run in "${runs[@]}"; do
   target_of[$!]=$target
 done
 while [ ${#target_of[@]} -gt 0 ]; do finish_one; done
+printf '%-22s ok  %s s (%s targets, at most %s at a time)\n' fuzz "$(( $(date +%s) - t0 ))" ${#runs[@]} $at_once
