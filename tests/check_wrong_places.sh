@@ -1,7 +1,7 @@
 #!/bin/sh
-# Each check of the source tree, the scripts and the program fails when it is
-# pointed at the wrong place (an empty folder, a missing one): a rule over
-# files that are not there would otherwise hold vacuously.
+# Each check of the source tree, the scripts, the README and the program fails
+# when it is pointed at the wrong place (an empty folder, a missing one): a
+# rule over files that are not there would otherwise hold vacuously.
 # usage: check_wrong_places.sh <tests dir>
 set -u
 tests=$1
