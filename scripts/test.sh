@@ -6,6 +6,7 @@
 #
 # One line per stage with its time; the compiler's and the tests' output go
 # to build/logs/<stage>.log, and the log of a stage that fails is shown.
+# Every stage keeps to JOBS parallel jobs (else one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 logs=build/logs
@@ -30,8 +31,21 @@ stage() {
   fi
   echo "ok  $(( $(date +%s) - t0 )) s"
 }
-# The line of a ctest run that counts the tests.
-tests_summary() { printf '%-22s %s\n' "" "$(grep -E 'tests passed' "$1" | tail -n 1)"; }
+# run_tests NAME TREE: the ctest run of a build tree as a stage; the test
+# binaries write their reports afresh into the tree's test-results/.
+run_tests() {
+  rm -rf "$2/test-results"
+  stage "$1" ctest --test-dir "$2" --output-on-failure -j "$jobs"
+}
+# tests_summary LOG TREE INDENT: ctest's line that counts the entries of a run,
+# as ctest writes it, and under it the test cases that skipped: ctest counts
+# an entry in which a case skipped as passed. A run without reports fails.
+tests_summary() {
+  local skipped
+  skipped=$(scripts/skipped_tests.sh "$2/test-results") || { echo "$skipped"; exit 1; }
+  printf '%*s%s\n' "$3" "" "$(grep -E 'tests passed' "$1" | tail -n 1)"
+  printf '%*s%s\n' "$3" "" "$skipped"
+}
 
 stage setup scripts/setup.sh
 # After the set-up, so that a ccache it installed is used.
@@ -42,8 +56,8 @@ stage build-release cmake --build build/release -j "$jobs"
 stage configure-sanitizers configure_asan
 stage build-sanitizers cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-stage test-sanitizers ctest --test-dir build/asan --output-on-failure -j "$jobs"
-tests_summary "$logs/test-sanitizers.log"
+run_tests test-sanitizers build/asan
+tests_summary "$logs/test-sanitizers.log" build/asan 23
 
 # The file readers under libFuzzer for a bounded time, when clang is there.
 # Where clang is installed the targets must build: a fuzz run that silently
@@ -51,38 +65,12 @@ tests_summary "$logs/test-sanitizers.log"
 if command -v clang++ >/dev/null 2>&1; then
   stage configure-fuzz cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}"
   stage build-fuzz cmake --build build/fuzz -j "$jobs"
-  # target:seed folder under fuzz/corpus; each runs 10 s on a core of its
-  # own, all five side by side.
-  runs=(project_file:project list_file:list settings:settings dxf_reader:dxf jwc_reader:jwc)
-  pids=()
-  t0=$(date +%s)
-  for run in "${runs[@]}"; do
-    target=${run%%:*} seeds=${run##*:}
-    mkdir -p "build/fuzz/corpus/$seeds"
-    "build/fuzz/fuzz_$target" "build/fuzz/corpus/$seeds" "fuzz/corpus/$seeds" \
-      -max_total_time=10 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ >"$logs/fuzz-$target.log" 2>&1 &
-    pids+=($!)
-  done
-  k=0
-  for run in "${runs[@]}"; do
-    target=${run%%:*} log="$logs/fuzz-${run%%:*}.log"
-    printf '%-22s ' "fuzz-$target"
-    if wait "${pids[$k]}"; then
-      echo "ok  $(( $(date +%s) - t0 )) s"
-      printf '%-22s %s\n' "" "$(tail -n 1 "$log")"
-    else
-      echo "FAILED after $(( $(date +%s) - t0 )) s (log: $log)"
-      tail -n 80 "$log"
-      exit 1
-    fi
-    k=$((k + 1))
-  done
+  scripts/fuzz.sh build/fuzz "$logs"
 else
   echo "fuzz: skipped (no clang++ on this machine)"
 fi
 
 # The Release run last, so its summary closes the output.
-stage test-release ctest --test-dir build/release --output-on-failure -j "$jobs"
+run_tests test-release build/release
 echo "all stages passed in $(( $(date +%s) - started )) s"
-# ctest's own closing line, last and as ctest writes it.
-grep -E 'tests passed' "$logs/test-release.log" | tail -n 1
+tests_summary "$logs/test-release.log" build/release 0

@@ -2,6 +2,15 @@
 # Fails when an include crosses a folder boundary the design forbids.
 src=${1:?usage: check_boundaries.sh SRC_DIR}
 bad=0
+# The folders the rules guard must be there with headers in them: a rule over
+# a folder that is missing would hold vacuously.
+for folder in base model draw calc files drawings editors framing; do
+  if [ -z "$(find "$src/$folder" -name "*.h" 2>/dev/null)" ]; then
+    echo "$src/$folder holds no headers: not the program's source folder"
+    bad=1
+  fi
+done
+[ $bad -eq 0 ] || exit 1
 # base/ includes only base/.
 if grep -rnE '#include "' "$src/base" | grep -vE '#include "base/'; then bad=1; fi
 # The document (model/) includes only base/ and ports/: it computes nothing,
