@@ -42,7 +42,7 @@ std::string Line_Text(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
+        if (!Is_Control_Byte(c)) out += c;
     return out;
 }
 
@@ -50,24 +50,34 @@ std::string Item_Text(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '\r' || c == '\n') continue;
+        if (Is_Control_Byte(c)) continue;
         if (c == ',') out += "\xEF\xBC\x8C";  // "，"
         else out += c;
     }
     return out;
 }
 
+std::optional<float> File_Single(std::string_view item) {
+    const auto v = File_Val(item);
+    return v ? To_Single(*v) : std::nullopt;
+}
+
+std::optional<std::int16_t> File_Integer(std::string_view item) {
+    const auto v = File_Val(item);
+    return v ? To_Integer(*v) : std::nullopt;
+}
+
 namespace {
 
 bool Safe_Item(std::string_view cell) {
-    return cell.find_first_of(",\r\n") == std::string_view::npos;
+    return std::none_of(cell.begin(), cell.end(), [](char c) { return c == ',' || Is_Control_Byte(c); });
 }
 
 }  // namespace
 
 std::string Single_Cell_Item(std::string_view cell, float value) {
     if (Safe_Item(cell)) {
-        auto back = To_Single(Val(cell));
+        auto back = File_Single(cell);
         if (back && *back == value) return std::string(cell);
     }
     return Plain_Single(value);
@@ -75,7 +85,7 @@ std::string Single_Cell_Item(std::string_view cell, float value) {
 
 std::string Integer_Cell_Item(std::string_view cell, long value) {
     if (Safe_Item(cell)) {
-        auto back = To_Integer(Val(cell));
+        auto back = File_Integer(cell);
         if (back && *back == value) return std::string(cell);
     }
     return Plain_Integer(value);
@@ -111,6 +121,8 @@ std::string Mid_Chars(std::string_view text, int from) {
 }
 
 namespace {
+
+bool Has_Control_Byte(std::string_view bytes) { return std::any_of(bytes.begin(), bytes.end(), Is_Control_Byte); }
 
 // Whether no byte has its high bit set; eight bytes at a time.
 bool Is_Ascii(std::string_view bytes) {
@@ -152,6 +164,12 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
         if (raw.size() > 2 * max_chars) {
             out.bad_line = number;
             out.too_long = true;
+            return out;
+        }
+        // A control byte is never part of a double byte character (a trail
+        // byte is 0x40 or above, and never 0x7F).
+        if (Has_Control_Byte(raw)) {
+            out.bad_line = number;
             return out;
         }
         // Most lines are ASCII, which CP932 and UTF-8 write alike: one

@@ -41,10 +41,10 @@ std::optional<List_File_Data> Parse_List_File(std::string_view bytes, List_Kind 
         for (std::size_t c = 0; c < 3; ++c) row.cells[c] = items[c];
         // Each column by its own type: the wall list's framing kind is an
         // Integer, the floor list's weight a Single like the third column.
-        auto v2 = To_Single(Val(items[1]));
-        auto v3 = To_Single(Val(items[2]));
+        auto v2 = File_Single(items[1]);
+        auto v3 = File_Single(items[2]);
         std::optional<std::int16_t> code = 0;
-        if (list == List_Kind::Jiku) code = To_Integer(Val(items[1]));
+        if (list == List_Kind::Jiku) code = File_Integer(items[1]);
         if (!v2 || !v3 || !code) {
             error = {line, "数値が大きすぎます"};
             return std::nullopt;

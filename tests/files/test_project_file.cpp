@@ -272,3 +272,38 @@ TEST(Project_File_Flow, LongTextsOpenAgainAndTooLongOnesAreNotSaved) {
     EXPECT_EQ(p.Koushin_Flag, 1);
     EXPECT_EQ(p.Last_Project_File, path);
 }
+
+// Control characters typed into a text do not reach the file (a tab does),
+// so that whatever the user typed saves and opens again.
+TEST(Project_File_Flow, ControlCharactersTypedIntoTextsAreLeftOut) {
+    Session s;
+    Project& p = *s.p;
+    const std::string esc = "\x1b";
+    Set_Overview_Text(p, Overview_Box::Title, 0, "山田" + esc + "$B邸");
+    Set_Overview_Text(p, Overview_Box::Title_Jimusyo, 0, "木村\x01設計\x7f");
+    Set_Overview_Text(p, Overview_Box::Title_Sekkeisya, 0, "木村\t一郎");
+    Set_Overview_Text(p, Overview_Box::YukaMenseki, 0, "12" + std::string(1, '\0') + ".5");
+    Set_Overview_Text(p, Overview_Box::Omomi, 1, "11\x1f");
+    Write_List_Cell(p, List_Kind::Jiku, 2, 1, "W-15" + esc + "x90");
+    Write_List_Cell(p, List_Kind::Yuka, 3, 1, "上階" + esc + "(B");
+    p.Lists.Grid1(4, 1) = "910" + esc;
+    p.Room_Count(0) = 1;
+    p.Room_Name(0, 0) = "居" + esc + "間";
+    p.Room_Type(0, 0) = 1;
+    p.Room_X1(0, 0) = p.Room_Y1(0, 0) = 2;
+    p.Mituke_N(0) = 1;
+    p.Mituke_Row(0, 1) = "1,9.1" + esc + ",2.5,9.1,0,0,0.65,22.75";
+
+    auto q = Save_And_Open(s, s.dir.file("typed.tvf"));
+    EXPECT_TRUE(s.ui.messages.empty()) << s.ui.messages[0];
+    EXPECT_EQ(q->Gaiyou.Title, "山田$B邸");
+    EXPECT_EQ(q->Gaiyou.Title_Jimusyo, "木村設計");
+    EXPECT_EQ(q->Gaiyou.Title_Sekkeisya, "木村\t一郎");
+    EXPECT_EQ(q->Gaiyou.YukaMenseki(0), "12.5");
+    EXPECT_EQ(q->Gaiyou.Omomi(1), "11");
+    EXPECT_EQ(q->Jiku_Name(2), "W-15x90");
+    EXPECT_EQ(q->Yuka_Type_Name(3), "上階(B");
+    EXPECT_EQ(q->Lists.Grid1(4, 1), "910");
+    EXPECT_EQ(q->Room_Name(0, 0), "居間");
+    EXPECT_EQ(q->Mituke_Row(0, 1), "1,9.1,2.5,9.1,0,0,0.65,22.75");
+}
