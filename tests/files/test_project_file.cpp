@@ -273,6 +273,55 @@ TEST(Project_File_Flow, LongTextsOpenAgainAndTooLongOnesAreNotSaved) {
     EXPECT_EQ(p.Last_Project_File, path);
 }
 
+// What the reader would refuse is not saved: the message gives the line and
+// the reason as an open would, and the previous file and the mark stay.
+TEST(Project_File_Flow, AProjectTheReaderWouldRefuseIsNotSaved) {
+    struct Case {
+        const char* what;
+        void (*edit)(Project&);
+        const char* line_start;  // of the line the reader refuses
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a room beyond the last grid line",
+         [](Project& p) {
+             p.Room_Count(0) = 1;
+             p.Room_Name(0, 0) = "居間";
+             p.Room_Type(0, 0) = 1;
+             p.Room_X1(0, 0) = 0, p.Room_Y1(0, 0) = 50, p.Room_X2(0, 0) = 5, p.Room_Y2(0, 0) = 55;
+         },
+         "居間,", "部屋の位置が範囲外です: 55"},
+        {"a zone vertex beyond the last grid line",
+         [](Project& p) {
+             p.Gaiku_N(1) = 4;
+             const int xs[] = {0, 51, 51, 0}, ys[] = {0, 0, 10, 10};
+             for (int v = 0; v < 4; ++v) p.Gaiku_X(1, v) = static_cast<Integer>(xs[v]), p.Gaiku_Y(1, v) = static_cast<Integer>(ys[v]);
+         },
+         "<2F>=", "外区の頂点が範囲外です: 51"},
+        {"a column code the plan never draws", [](Project& p) { p.Hashira(0, 3, 7) = 3; }, "<1F-07>=", "柱の値が範囲外です: 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        const std::string path = s.dir.file("e.tvf");
+        Temp_Dir::write(path, "previous file");
+        s.p->Last_Project_File = path;
+        c.edit(*s.p);
+        s.p->Koushin_Flag = 1;
+        const auto lines = Project_File_Lines(*s.p);
+        std::size_t line = 0;
+        while (line < lines.size() && lines[line].rfind(c.line_start, 0) != 0) ++line;
+        ASSERT_LT(line, lines.size());
+
+        EXPECT_FALSE(File_Save(*s.p, 1));
+        EXPECT_EQ(s.ui.messages, std::vector<std::string>{"Tarvelo 2|保存できませんでした。\n" + path + "\n" +
+                                                           std::to_string(line + 1) + "行目: " + c.reason});
+        EXPECT_EQ(Temp_Dir::read(path), "previous file");
+        EXPECT_EQ(s.p->Koushin_Flag, 1);
+        EXPECT_EQ(s.p->Last_Project_File, path);
+    }
+}
+
 // Control characters typed into a text do not reach the file (a tab does),
 // so that whatever the user typed saves and opens again.
 TEST(Project_File_Flow, ControlCharactersTypedIntoTextsAreLeftOut) {
