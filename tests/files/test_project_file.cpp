@@ -10,6 +10,8 @@
 #include "model/list_rows.h"
 #include "model/overview.h"
 #include "model/undo_ring.h"
+#include "largest_model.h"
+#include "support/drawing_files.h"
 #include "support/file_size_limit.h"
 #include "support/new_project.h"
 #include "support/scripted_ui.h"
@@ -355,4 +357,80 @@ TEST(Project_File_Flow, ControlCharactersTypedIntoTextsAreLeftOut) {
     EXPECT_EQ(q->Lists.Grid1(4, 1), "910");
     EXPECT_EQ(q->Room_Name(0, 0), "居間");
     EXPECT_EQ(q->Mituke_Row(0, 1), "1,9.1,2.5,9.1,0,0,0.65,22.75");
+}
+
+namespace {
+
+// A background drawing as a DXF file: its lines and arcs in their styles.
+std::string Background_Dxf(const Haikeizu& h) {
+    static const char* const Styles[] = {"CONTINUOUS", "DASHED", "HIDDEN", "CENTER", "PHANTOM"};
+    Dxf_Writer w(Dxf_Version::R12);
+    w.begin();
+    w.begin_entities();
+    for (int i = 0; i < h.Haikei_Line_Count; ++i)
+        w.line("0", Styles[h.Haikei_Line_Style(i)], h.Haikei_Line_X1(i), h.Haikei_Line_Y1(i), h.Haikei_Line_X2(i),
+               h.Haikei_Line_Y2(i));
+    for (int i = 0; i < h.Haikei_Arc_Count; ++i) {
+        const char* style = Styles[h.Haikei_Arc_Style(i)];
+        if (h.Haikei_Arc_Start(i) == 0.0f && h.Haikei_Arc_End(i) == 0.0f) {
+            w.circle("0", style, h.Haikei_Arc_X(i), h.Haikei_Arc_Y(i), h.Haikei_Arc_R(i));
+        } else {
+            const double degrees = 180.0 / 3.14159;
+            w.arc("0", style, h.Haikei_Arc_X(i), h.Haikei_Arc_Y(i), h.Haikei_Arc_R(i), h.Haikei_Arc_Start(i) * degrees,
+                  h.Haikei_Arc_End(i) * degrees);
+        }
+    }
+    w.end_section();
+    w.end();
+    return w.t.out;
+}
+
+}  // namespace
+
+// The largest model the tables allow is a building the program holds: saved,
+// it opens again as it was, with its background read from its drawing file.
+TEST(Project_File_Flow, TheLargestModelSavesAndOpensAsItWas) {
+    Session s;
+    s.p = bench::Make_Started_Largest_Model();
+    bench::With_Background(*s.p);
+    Attach_Ui(*s.p, s.ui);
+    Project& p = *s.p;
+    const Haikeizu& h = p.Haikei(0);
+    ASSERT_EQ(h.Haikei_Line_Count, 20001);
+    ASSERT_EQ(h.Haikei_Arc_Count, 8001);
+    p.Haikei(0).Haikei_File = s.dir.file("background.dxf");
+    Temp_Dir::write(h.Haikei_File, Background_Dxf(h));
+
+    auto q = Save_And_Open(s, s.dir.file("largest.tvf"));
+    EXPECT_EQ(s.ui.messages, std::vector<std::string>{});
+    const auto saved = Project_File_Lines(p), opened = Project_File_Lines(*q);
+    ASSERT_EQ(opened.size(), saved.size());
+    for (std::size_t k = 0; k < saved.size(); ++k) ASSERT_EQ(opened[k], saved[k]) << "line " << k + 1;
+    EXPECT_EQ(q->Grid_NX, 50);
+    EXPECT_EQ(q->Grid_NY, 50);
+    EXPECT_EQ(q->Floor_Count, 2);
+    for (int fl = 0; fl <= 1; ++fl) {
+        EXPECT_EQ(q->Room_Count(fl), 101);
+        EXPECT_EQ(q->Gaiku_N(fl), 49);
+    }
+    const Haikeizu& g = q->Haikei(0);
+    ASSERT_EQ(g.Haikei_Line_Count, h.Haikei_Line_Count);
+    ASSERT_EQ(g.Haikei_Arc_Count, h.Haikei_Arc_Count);
+    for (int i = 0; i < h.Haikei_Line_Count; ++i) {
+        ASSERT_EQ(g.Haikei_Line_Style(i), h.Haikei_Line_Style(i)) << i;
+        ASSERT_EQ(g.Haikei_Line_X1(i), h.Haikei_Line_X1(i)) << i;
+        ASSERT_EQ(g.Haikei_Line_Y1(i), h.Haikei_Line_Y1(i)) << i;
+        ASSERT_EQ(g.Haikei_Line_X2(i), h.Haikei_Line_X2(i)) << i;
+        ASSERT_EQ(g.Haikei_Line_Y2(i), h.Haikei_Line_Y2(i)) << i;
+    }
+    for (int i = 0; i < h.Haikei_Arc_Count; ++i) {
+        ASSERT_EQ(g.Haikei_Arc_Style(i), h.Haikei_Arc_Style(i)) << i;
+        ASSERT_EQ(g.Haikei_Arc_X(i), h.Haikei_Arc_X(i)) << i;
+        ASSERT_EQ(g.Haikei_Arc_Y(i), h.Haikei_Arc_Y(i)) << i;
+        ASSERT_EQ(g.Haikei_Arc_R(i), h.Haikei_Arc_R(i)) << i;
+        // Angles go through the degrees of the drawing file.
+        ASSERT_FLOAT_EQ(g.Haikei_Arc_Start(i), h.Haikei_Arc_Start(i)) << i;
+        ASSERT_FLOAT_EQ(g.Haikei_Arc_End(i), h.Haikei_Arc_End(i)) << i;
+        ASSERT_EQ(g.Haikei_Arc_Aspect(i), h.Haikei_Arc_Aspect(i)) << i;
+    }
 }
