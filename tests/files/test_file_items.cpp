@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "files/file_items.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -101,11 +103,16 @@ TEST(File_Items, ControlBytesOtherThanTabAreNoText) {
     for (int b = 0; b < 0x80; ++b) {
         if (b == '\r' || b == '\n') continue;
         const bool control = b < 0x20 ? b != '\t' : b == 0x7F;
-        for (const auto& [before, after] : {std::pair<std::string, std::string>{"a", "b"}, {To_Cp932("表"), To_Cp932("示")}}) {
-            const std::string line = before + static_cast<char>(b) + after;
-            Decoded_Lines d = Decode_Cp932_Lines("line1\r\n" + line + "\r\n", 10);
-            EXPECT_EQ(d.bad_line, control ? 2 : 0) << "byte " << b;
-            EXPECT_FALSE(d.too_long);
+        // At every place of two words of eight bytes and after them, beside
+        // ASCII and beside double byte characters.
+        for (std::size_t at = 0; at <= 17; ++at) {
+            for (const std::string& around : {std::string(17, 'x'), To_Cp932("表示表示表示表示表")}) {
+                const std::size_t cut = around[0] == 'x' ? at : at / 2 * 2;
+                const std::string line = around.substr(0, cut) + static_cast<char>(b) + around.substr(cut);
+                Decoded_Lines d = Decode_Cp932_Lines("line1\r\n" + line + "\r\n", 40);
+                EXPECT_EQ(d.bad_line, control ? 2 : 0) << "byte " << b << " at " << cut;
+                EXPECT_FALSE(d.too_long);
+            }
         }
     }
 }
