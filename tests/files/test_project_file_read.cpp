@@ -24,6 +24,13 @@ std::string Wide_And_Narrow(std::size_t n) {
     return s + std::string(n, 'x');
 }
 
+// The number (from 1) of the first line that starts with start; 0 when none does.
+int Line_Of(const std::vector<std::string>& lines, const std::string& start) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].rfind(start, 0) == 0) return static_cast<int>(k) + 1;
+    return 0;
+}
+
 const std::string Old_Message = "Tarvelo 2|読み込んだ物件データは旧形式です。\n壁設定のタイプを新書式に合わせて下さい。";
 
 // A new project loaded from bytes through the whole open.
@@ -127,11 +134,7 @@ TEST(Project_File_Read, ListCellsShowTheFormattedValues) {
 
 TEST(Project_File_Read, DamagedFilesChangeNothing) {
     const auto good = Fixture_Lines({"2.24"});
-    auto line_of = [&](const std::string& start) {
-        for (std::size_t k = 0; k < good.size(); ++k)
-            if (good[k].rfind(start, 0) == 0) return static_cast<int>(k) + 1;
-        return 0;
-    };
+    auto line_of = [&](const std::string& start) { return Line_Of(good, start); };
     struct Case {
         const char* what;
         int line;            // line replaced (from 1); 0 to cut the file there instead
@@ -336,11 +339,7 @@ TEST(Project_File_Read, ModuleWidthsBeyondTheLargestSpanAreRefused) {
 // stand, with the reader's message and the line.
 TEST(Project_File_Read, NumbersBeyondADoubleAndControlBytesAreRefused) {
     const auto good = Fixture_Lines({"2.24"});
-    auto line_of = [&](const std::string& start) {
-        for (std::size_t k = 0; k < good.size(); ++k)
-            if (good[k].rfind(start, 0) == 0) return static_cast<int>(k) + 1;
-        return 0;
-    };
+    auto line_of = [&](const std::string& start) { return Line_Of(good, start); };
     const std::string not_cp932 = "Shift-JIS (CP932) の文字ではないバイトがあります";
     const std::string too_large = "数値が大きすぎます: ";
     struct Case {
