@@ -12,15 +12,9 @@ using namespace tarvelo;
 
 namespace {
 
-// The largest model with its rooms kept on the grid lines 0..50, as a file
-// holds them.
 std::unique_ptr<Project> Largest() {
     auto p = Make_Project();
     bench::Fill_Largest_Model(*p);
-    for (int fl = 0; fl <= 1; ++fl)
-        for (int r = 0; r <= 100; ++r)
-            for (Integer* c : {&p->Room_X1(fl, r), &p->Room_Y1(fl, r), &p->Room_X2(fl, r), &p->Room_Y2(fl, r)})
-                if (*c > 50) *c = 50;
     return p;
 }
 

@@ -4,11 +4,14 @@
 // them), walls, openings and general walls on every span, 101 rooms a storey,
 // outer zones of 49 vertices, and overview numbers that let the wall quantity
 // run to its end. With_Background adds 20001 lines and 8001 arcs on 1F.
+// It is a building the program holds: its project file opens again as it
+// was saved.
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/numbers.h"
 #include "model/init_data.h"
 #include "model/project.h"
 #include "ports/settings_store.h"
@@ -34,7 +37,10 @@ inline std::vector<std::pair<int, int>> Staircase() {
 inline void Fill_Largest_Model(Project& model) {
     Project* const p = &model;
     p->Kanamono_Moji = "いろはにほへとちりぬ?";
+    // The module counts as the main window's count boxes and scroll bars hold them.
     p->Grid_NX = p->Grid_NY = 50;
+    p->Ctl.HScroll(0) = p->Ctl.HScroll(1) = 50;
+    p->Gaiyou.MJ_Count(0) = p->Gaiyou.MJ_Count(1) = "50";
     p->Floor_Count = 2;
     p->Ctl.KAI_Opt = 1;
     for (int i = 0; i <= 3; ++i) p->Ctl.D_Chk(i) = true;
@@ -47,6 +53,11 @@ inline void Fill_Largest_Model(Project& model) {
         p->Kabe_Bairitu(r) = 0.5f * static_cast<Single>(r);
         p->Yuka_Type_Weight(r) = 1.0f + 0.1f * static_cast<Single>(r);
         p->Yuka_Type_Height(r) = r % 2 ? 2.4f : 1.4f;
+        // The list cells as an opened project file shows the values.
+        p->Lists.Grid_J(r, 2) = Format_Value(static_cast<Single>(p->Jiku_Type(r)), 0, 1);
+        p->Lists.Grid_J(r, 3) = Format_Value(p->Kabe_Bairitu(r), 1, 1);
+        p->Lists.Grid_F(r, 2) = Format_Value(p->Yuka_Type_Weight(r), 0, 1);
+        p->Lists.Grid_F(r, 3) = Format_Value(p->Yuka_Type_Height(r), 3, 1);
     }
     // Overview numbers that let the wall quantity run to its end.
     for (int fl = 0; fl <= 1; ++fl) {
@@ -66,6 +77,8 @@ inline void Fill_Largest_Model(Project& model) {
                 p->Hashira(fl, x, y) = fl == 1 && (x + y) % 3 == 0 ? 0 : Hashira_Kuda;
                 if ((x + y) % 7 == 0) p->Hashira(fl, x, y) = Hashira_Toosi;
                 for (int d = 0; d <= 1; ++d) {
+                    // Span 0 (an X wall at x 0, a Y wall at y 0) does not exist.
+                    if ((d == 0 ? x : y) == 0) continue;
                     int c = (x * 7 + y * 3 + d) % 20;
                     p->Kabe(fl, d, x, y) = static_cast<Integer>(c == 0 ? Kabe_Opening : c == 10 ? Kabe_General : c);
                 }
@@ -76,25 +89,24 @@ inline void Fill_Largest_Model(Project& model) {
             p->Gaiku_Y(fl, static_cast<int>(k)) = static_cast<Integer>(outline[k].second);
         }
         p->Gaiku_N(fl) = static_cast<Integer>(outline.size());
+        // Rooms of 5 x 5 modules tiling the plan; the 101st lies over the
+        // first, as a room drawn inside another does.
         for (int r = 0; r <= 100; ++r) {
             p->Room_Type(fl, r) = static_cast<Integer>(r % 9 + 1);
             p->Room_Name(fl, r) = "部屋" + std::to_string(r);
             p->Room_X1(fl, r) = static_cast<Integer>(r % 10 * 5);
-            p->Room_Y1(fl, r) = static_cast<Integer>(r / 10 * 5);
+            p->Room_Y1(fl, r) = static_cast<Integer>(r / 10 % 10 * 5);
             p->Room_X2(fl, r) = static_cast<Integer>(r % 10 * 5 + 5);
-            p->Room_Y2(fl, r) = static_cast<Integer>(r / 10 * 5 + 5);
+            p->Room_Y2(fl, r) = static_cast<Integer>(r / 10 % 10 * 5 + 5);
         }
         p->Room_Count(fl) = 101;
     }
 }
 
-// The largest model with the main window's module counts (scroll bars and
-// count boxes) at 50, as the grid edits read them.
+// The largest model on a project of its own, as the grid edits take it.
 inline std::unique_ptr<Project> Make_Largest_Grid_Model() {
     auto p = Make_Project();
     Fill_Largest_Model(*p);
-    p->Ctl.HScroll(0) = p->Ctl.HScroll(1) = 50;
-    p->Gaiyou.MJ_Count(0) = p->Gaiyou.MJ_Count(1) = "50";
     return p;
 }
 

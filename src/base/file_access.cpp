@@ -1,6 +1,8 @@
 #include "base/file_access.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +10,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tarvelo {
 
@@ -151,7 +155,11 @@ std::string Unique_Part(unsigned attempt) {
     return s;
 }
 
-// The temporary file of one save; removed unless the save went through.
+// The temporary file of one save; removed unless the save went through. The
+// save holds a lock on it from its creation until the rename (on a second
+// descriptor, which outlives the checked close of the first), so that a
+// later save tells the temporary of a save still running from one that a
+// killed save left behind.
 class Temporary {
 public:
     ~Temporary() {
@@ -159,24 +167,65 @@ public:
         if (!name.empty() && !kept) ::unlink(name.c_str());
     }
     Fd fd;
+    Fd lock;
     std::string name;
     bool kept = false;
 };
 
+// A temporary's name keeps at most this many bytes of the target's name, so
+// that it stays within the usual limit of 255 bytes.
+constexpr std::size_t Kept_Name_Bytes = 200;
+constexpr std::string_view Temporary_End = ".tmp";
+
+bool Unique_Char(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// Whether entry is a name Create_Temporary gives a temporary of the target
+// called name: "." + name + "." + six letters or digits + ".tmp".
+bool Is_Temporary_Name(std::string_view entry, std::string_view name) {
+    const std::size_t unique = 1 + name.size() + 1;
+    if (entry.size() != unique + 6 + Temporary_End.size()) return false;
+    return entry[0] == '.' && entry.substr(1, name.size()) == name && entry[unique - 1] == '.' &&
+           std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(unique),
+                       entry.begin() + static_cast<std::ptrdiff_t>(unique + 6), Unique_Char) &&
+           entry.substr(unique + 6) == Temporary_End;
+}
+
+// Whether the file open as fd is still the one called name (in the folder
+// open as at, or the current folder for AT_FDCWD): the name may have been
+// removed or given to another file meanwhile.
+bool Same_File(int fd, int at, const char* name) {
+    struct stat open_st {}, named_st {};
+    return ::fstat(fd, &open_st) == 0 && ::fstatat(at, name, &named_st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           open_st.st_dev == named_st.st_dev && open_st.st_ino == named_st.st_ino;
+}
+
+// Takes the lock of a new temporary. False when a later save removed the
+// temporary, taking it for a left one, in the moment between its creation
+// and the lock: its name is then no longer this save's. A file system
+// without locks leaves the temporary unlocked (and so never removed).
+bool Lock_Temporary(Temporary& tmp) {
+    while (::flock(tmp.fd.get(), LOCK_EX) != 0)
+        if (errno != EINTR) return true;
+    if (!Same_File(tmp.fd.get(), AT_FDCWD, tmp.name.c_str())) return false;
+    tmp.lock.reset(::fcntl(tmp.fd.get(), F_DUPFD_CLOEXEC, 0));
+    return true;
+}
+
 // Creates a hidden temporary beside the target: "." + the target's name +
-// "." + six characters + ".tmp". Mode is what a new file gets (the umask
-// applies).
+// "." + six characters + ".tmp", locked. Mode is what a new file gets (the
+// umask applies).
 bool Create_Temporary(const std::string& target, mode_t mode, Temporary& tmp, std::string& error) {
-    // Long names are shortened so that the temporary's name stays within the
-    // usual limit of 255 bytes.
-    std::string name = Name_Of(target).substr(0, 200);
+    std::string name = Name_Of(target).substr(0, Kept_Name_Bytes);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = Folder_Of(target) + "." + name + "." + Unique_Part(attempt) + ".tmp";
+        std::string candidate = Folder_Of(target) + "." + name + "." + Unique_Part(attempt) + std::string(Temporary_End);
         const int fd = Open_Retrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0) {
             tmp.fd.reset(fd);
             tmp.name = std::move(candidate);
-            return true;
+            if (Lock_Temporary(tmp)) return true;
+            tmp.fd.reset();
+            tmp.name.clear();  // not this save's to remove
+            continue;
         }
         if (errno != EEXIST) {
             error = System_Reason(errno);
@@ -185,6 +234,39 @@ bool Create_Temporary(const std::string& target, mode_t mode, Temporary& tmp, st
     }
     error = System_Reason(EEXIST);
     return false;
+}
+
+// Removes the temporaries that saves of the target killed on the way left
+// beside it: regular files with the names Create_Temporary gives, whose lock
+// no running save holds. Nothing else is touched: no other name, no folder,
+// no link. A name shortened for its temporaries shares them with the other
+// long names that start alike, and so has none removed. Best effort: what
+// cannot be removed stays.
+void Remove_Left_Temporaries(const std::string& target) {
+    const std::string name = Name_Of(target);
+    if (name.size() >= Kept_Name_Bytes) return;
+    std::string folder = Folder_Of(target);
+    if (folder.empty()) folder = ".";
+    const int dir_fd = Open_Retrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd < 0) return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(dir_fd), ::closedir);
+    if (!dir) {
+        ::close(dir_fd);
+        return;
+    }
+    std::vector<std::string> left;
+    while (const dirent* e = ::readdir(dir.get()))
+        if (Is_Temporary_Name(e->d_name, name)) left.emplace_back(e->d_name);
+    for (const std::string& entry : left) {
+        struct stat st {};
+        if (::fstatat(dir_fd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        Fd f(::openat(dir_fd, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!f.ok()) continue;
+        // A save still writing holds the lock; and the name must still be
+        // the file locked, not one that took its place.
+        if (::flock(f.get(), LOCK_EX | LOCK_NB) != 0 || !Same_File(f.get(), dir_fd, entry.c_str())) continue;
+        ::unlinkat(dir_fd, entry.c_str(), 0);
+    }
 }
 
 // Syncs the folder so that a rename in it survives a power cut. A file system
@@ -336,7 +418,9 @@ bool Write_File_Atomic(const std::string& path, std::string_view bytes, std::str
         return false;
     }
     tmp.kept = true;
-    return Sync_Folder(target.path, error);
+    if (!Sync_Folder(target.path, error)) return false;
+    Remove_Left_Temporaries(target.path);
+    return true;
 }
 
 }  // namespace tarvelo

@@ -6,7 +6,10 @@
 // then reads it. A write goes to a hidden temporary file with a unique name
 // in the target's own folder, which is synced and then renamed over the
 // target, and the folder is synced after the rename; a failure on the way
-// removes the temporary and leaves the old file as it was. A symbolic link is
+// removes the temporary and leaves the old file as it was. A save that is
+// killed on the way leaves its temporary behind; the next save of the same
+// target that goes through removes it (a save still running keeps a lock on
+// its temporary, and that one stays). A symbolic link is
 // followed: its target is replaced, the link stays. The new file keeps the
 // old one's permissions (and owner where the system allows it).
 //
@@ -58,7 +61,8 @@ std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t 
 
 // Replaces the file at path (or the file a symbolic link there points to) by
 // bytes, atomically. False with a reason on failure; the old file is then
-// untouched and no temporary file remains.
+// untouched and no temporary file remains. After a write that went through,
+// the temporaries that killed saves of the same target left are removed.
 bool Write_File_Atomic(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace tarvelo

@@ -12,9 +12,26 @@ namespace {
 
 bool Digit(std::string_view s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
 
-}  // namespace
+// Whether s holds, from i on, "inf" or "infinity" in any letter case, not
+// followed by a letter or a digit.
+bool Infinity_At(std::string_view s, std::size_t i) {
+    auto word = [&](std::string_view w) {
+        if (s.size() - i < w.size()) return false;
+        for (std::size_t k = 0; k < w.size(); ++k)
+            if ((s[i + k] | 0x20) != w[k]) return false;
+        return true;
+    };
+    std::size_t end;
+    if (word("infinity")) end = i + 8;
+    else if (word("inf")) end = i + 3;
+    else return false;
+    const char c = end < s.size() ? static_cast<char>(s[end] | 0x20) : ' ';
+    return !((c >= 'a' && c <= 'z') || Digit(s, end));
+}
 
-double Val(std::string_view s) {
+// The number that starts s, as Val reads it; beyond is set (and 0 returned)
+// when that number lies beyond a Double.
+double Read_Number(std::string_view s, bool& beyond) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     // The common case, a short whole number, exactly and without strtod.
@@ -31,6 +48,7 @@ double Val(std::string_view s) {
     }
     std::string num;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+    const std::size_t unsigned_at = i;
     bool digits = false;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
         num += s[i++];
@@ -43,7 +61,11 @@ double Val(std::string_view s) {
             digits = true;
         }
     }
-    if (!digits) return 0.0;
+    if (!digits) {
+        // No digits: an infinity written out is a number beyond a Double.
+        beyond = Infinity_At(s, unsigned_at);
+        return 0.0;
+    }
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
         std::string ex = "e";
@@ -56,7 +78,24 @@ double Val(std::string_view s) {
         if (exp_digits) num += ex;
     }
     double v = std::strtod(num.c_str(), nullptr);
-    if (!std::isfinite(v)) return 0.0;
+    if (!std::isfinite(v)) {
+        beyond = true;
+        return 0.0;
+    }
+    return v;
+}
+
+}  // namespace
+
+double Val(std::string_view s) {
+    bool beyond = false;
+    return Read_Number(s, beyond);
+}
+
+std::optional<double> File_Val(std::string_view s) {
+    bool beyond = false;
+    const double v = Read_Number(s, beyond);
+    if (beyond) return std::nullopt;
     return v;
 }
 

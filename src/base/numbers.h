@@ -17,6 +17,10 @@ namespace tarvelo {
 // optional sign, digits with an optional "." and fraction, an optional
 // exponent (E or D). 0 when no number starts the text.
 double Val(std::string_view text);
+// Val as the file readers take a number field: nullopt where the number that
+// starts text lies beyond a Double ("1e309", "-1e400", or an infinity written
+// "inf" or "infinity" in any letter case), which Val reads as 0.
+std::optional<double> File_Val(std::string_view text);
 
 // Rounds half to even to an Integer; nullopt when the result is outside
 // -32768..32767 or the value is not finite.

@@ -42,7 +42,7 @@ std::string Line_Text(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
+        if (!Is_Control_Byte(c)) out += c;
     return out;
 }
 
@@ -50,24 +50,34 @@ std::string Item_Text(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '\r' || c == '\n') continue;
+        if (Is_Control_Byte(c)) continue;
         if (c == ',') out += "\xEF\xBC\x8C";  // "，"
         else out += c;
     }
     return out;
 }
 
+std::optional<float> File_Single(std::string_view item) {
+    const auto v = File_Val(item);
+    return v ? To_Single(*v) : std::nullopt;
+}
+
+std::optional<std::int16_t> File_Integer(std::string_view item) {
+    const auto v = File_Val(item);
+    return v ? To_Integer(*v) : std::nullopt;
+}
+
 namespace {
 
 bool Safe_Item(std::string_view cell) {
-    return cell.find_first_of(",\r\n") == std::string_view::npos;
+    return std::none_of(cell.begin(), cell.end(), [](char c) { return c == ',' || Is_Control_Byte(c); });
 }
 
 }  // namespace
 
 std::string Single_Cell_Item(std::string_view cell, float value) {
     if (Safe_Item(cell)) {
-        auto back = To_Single(Val(cell));
+        auto back = File_Single(cell);
         if (back && *back == value) return std::string(cell);
     }
     return Plain_Single(value);
@@ -75,7 +85,7 @@ std::string Single_Cell_Item(std::string_view cell, float value) {
 
 std::string Integer_Cell_Item(std::string_view cell, long value) {
     if (Safe_Item(cell)) {
-        auto back = To_Integer(Val(cell));
+        auto back = File_Integer(cell);
         if (back && *back == value) return std::string(cell);
     }
     return Plain_Integer(value);
@@ -112,17 +122,33 @@ std::string Mid_Chars(std::string_view text, int from) {
 
 namespace {
 
-// Whether no byte has its high bit set; eight bytes at a time.
-bool Is_Ascii(std::string_view bytes) {
+bool Has_Control_Byte(std::string_view bytes) { return std::any_of(bytes.begin(), bytes.end(), Is_Control_Byte); }
+
+// What the bytes of a line hold, looked at eight at a time: whether none has
+// its high bit set, and whether one is a control byte other than tab.
+struct Line_Bytes {
+    bool ascii = true;
+    bool control = false;
+};
+
+Line_Bytes Look_At(std::string_view bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     std::uint64_t high = 0;
+    bool control = false;
     std::size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + i, 8);
         high |= word;
+        // Flags every word with a byte below 0x20 or a byte 0x7F (and, by a
+        // borrow, a few more); a flagged word is looked at byte by byte.
+        const std::uint64_t del = word ^ (ones * 0x7F);
+        const std::uint64_t flagged = (((word - ones * 0x20) & ~word) | ((del - ones) & ~del)) & highs;
+        if (flagged != 0 && !control) control = Has_Control_Byte(bytes.substr(i, 8));
     }
-    for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
-    return (high & 0x8080808080808080ull) == 0;
+    const std::string_view tail = bytes.substr(i);
+    for (char c : tail) high |= static_cast<unsigned char>(c);
+    return {(high & highs) == 0, control || Has_Control_Byte(tail)};
 }
 
 std::size_t Count_Chars(std::string_view utf8) {
@@ -154,9 +180,16 @@ Decoded_Lines Decode_Cp932_Lines(std::string_view bytes, std::size_t max_chars, 
             out.too_long = true;
             return out;
         }
+        // A control byte is never part of a double byte character (a trail
+        // byte is 0x40 or above, and never 0x7F).
+        const Line_Bytes look = Look_At(raw);
+        if (look.control) {
+            out.bad_line = number;
+            return out;
+        }
         // Most lines are ASCII, which CP932 and UTF-8 write alike: one
         // character a byte, copied as it stands.
-        const bool ascii = Is_Ascii(raw);
+        const bool ascii = look.ascii;
         std::string line = ascii ? std::string(raw) : From_Cp932(raw);
         // The decoder writes "?" for every byte sequence that is not CP932;
         // a "?" of the file is a byte 0x3F, which is never part of a double

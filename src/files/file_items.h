@@ -22,14 +22,29 @@ std::string Two_Digit(long v);
 // "True" or "False".
 std::string Truth_Text(bool v);
 
-// A text that fills a line of its own: line breaks dropped.
+// A control byte of a text file other than the tab: what the readers refuse
+// in a line (CR and LF end one).
+inline bool Is_Control_Byte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && b != '\t') || b == 0x7F;
+}
+
+// A text that fills a line of its own: line breaks and the other control
+// characters but the tab dropped.
 std::string Line_Text(std::string_view text);
-// A text that is one item of a list line: line breaks dropped and every ","
-// written as the full-width "，", so that the line keeps its item count.
+// A text that is one item of a list line: control characters dropped as in
+// Line_Text and every "," written as the full-width "，", so that the line
+// keeps its item count.
 std::string Item_Text(std::string_view text);
 
+// A number field of a file, as the readers take it: Val's reading as a
+// Single or an Integer; nullopt when the number lies beyond the type (also
+// beyond a Double, where Val reads 0).
+std::optional<float> File_Single(std::string_view item);
+std::optional<std::int16_t> File_Integer(std::string_view item);
+
 // The item a number cell of a list is written with: the cell's own text when
-// it is a safe item that reads back (with Val) to the value, otherwise the
+// it is a safe item that the reader reads back to the value, otherwise the
 // value in plain form. So a cell that shows a cut value ("16" for 16.5) never
 // loses the value, and an unchanged cell ("1.0", "") is written as shown.
 std::string Single_Cell_Item(std::string_view cell, float value);
@@ -44,8 +59,10 @@ std::string Mid_Chars(std::string_view text, int from);
 
 // A file's bytes cut into lines (CR LF, LF or CR alone end a line; a final
 // line end starts no empty line) and each decoded from CP932 to UTF-8.
-// Fails on the first line that is not CP932 or is longer than max_chars,
-// giving its number (from 1). Lines after the first max_lines are neither
+// Fails on the first line that is not CP932 text (a byte sequence the code
+// page lacks, or a control byte other than tab: the escape sequences of
+// ISO-2022-JP are all 7-bit) or is longer than max_chars, giving its number
+// (from 1). Lines after the first max_lines are neither
 // looked at nor returned.
 struct Decoded_Lines {
     std::vector<std::string> lines;

@@ -41,10 +41,10 @@ std::optional<List_File_Data> Parse_List_File(std::string_view bytes, List_Kind 
         for (std::size_t c = 0; c < 3; ++c) row.cells[c] = items[c];
         // Each column by its own type: the wall list's framing kind is an
         // Integer, the floor list's weight a Single like the third column.
-        auto v2 = To_Single(Val(items[1]));
-        auto v3 = To_Single(Val(items[2]));
+        auto v2 = File_Single(items[1]);
+        auto v3 = File_Single(items[2]);
         std::optional<std::int16_t> code = 0;
-        if (list == List_Kind::Jiku) code = To_Integer(Val(items[1]));
+        if (list == List_Kind::Jiku) code = File_Integer(items[1]);
         if (!v2 || !v3 || !code) {
             error = {line, "数値が大きすぎます"};
             return std::nullopt;
@@ -77,17 +77,18 @@ std::optional<List_File_Data> Ask_And_Read(Project& p, List_Kind list, const cha
     return d;
 }
 
-void Ask_And_Write(Project& p, const char* question, const char* filter, std::string& last_path,
+void Ask_And_Write(Project& p, List_Kind list, const char* question, const char* filter, std::string& last_path,
                    const std::vector<std::string>& lines, const char* fail_head) {
     if (p.Dialog->question(question, Dialog_Title, false, Answer::Yes, Box_Icon::Question) != Answer::Yes) return;
     last_path = p.Dialog->choose_file({true, filter, last_path, false});
     if (last_path.empty()) return;
-    // A file the loader would refuse is not written: the previous file stays.
+    // A file the loader would refuse is not written: the bytes go through the
+    // loader's reading first; the previous file stays.
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     const std::string bytes = To_Cp932(text);
     File_Error error;
-    if (Fits_Read_Limits(bytes, Max_List_File_Bytes, error) && Write_File_Atomic(last_path, bytes, error.reason)) return;
+    if (Parse_List_File(bytes, list, error) && Write_File_Atomic(last_path, bytes, error.reason)) return;
     p.Dialog->message(Error_Text(fail_head, last_path, error), Dialog_Title);
 }
 
@@ -136,12 +137,12 @@ bool Apply_List_File(Project& p, List_Kind list, const List_File_Data& d) {
 }
 
 void Save_Jiku_List_File(Project& p) {
-    Ask_And_Write(p, "軸組リストを保存しますか？", Jiku_Filter, p.Last_Jiku_List_File, Jiku_List_File_Lines(p),
+    Ask_And_Write(p, List_Kind::Jiku, "軸組リストを保存しますか？", Jiku_Filter, p.Last_Jiku_List_File, Jiku_List_File_Lines(p),
                   "軸組リストを保存できませんでした。");
 }
 
 void Save_Yuka_List_File(Project& p) {
-    Ask_And_Write(p, "床リストを保存しますか？", Yuka_Filter, p.Last_Yuka_List_File, Yuka_List_File_Lines(p),
+    Ask_And_Write(p, List_Kind::Yuka, "床リストを保存しますか？", Yuka_Filter, p.Last_Yuka_List_File, Yuka_List_File_Lines(p),
                   "床リストを保存できませんでした。");
 }
 

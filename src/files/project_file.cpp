@@ -38,12 +38,13 @@ bool File_Save(Project& p, int ovr) {
     if (ovr == 0 || p.Last_Project_File.empty()) p.Last_Project_File = Project_Dialog(p, true);
     if (p.Last_Project_File.empty()) return false;
 
-    // A file the reader would refuse is not written: the previous file stays.
+    // A file the reader would refuse is not written: the bytes go through the
+    // reader first, and its refusal is the message; the previous file stays.
     const std::string bytes = Project_File_Bytes(p);
-    File_Error limit;
+    File_Error refusal;
     std::string reason;
-    bool written = Fits_Read_Limits(bytes, Max_Project_File_Bytes, limit);
-    if (!written) reason = File_Error_Text(limit);
+    bool written = Parse_Project_File(bytes, refusal) != nullptr;
+    if (!written) reason = File_Error_Text(refusal);
     else written = Write_File_Atomic(p.Last_Project_File, bytes, reason);
     if (!written) {
         p.Dialog->message("保存できませんでした。\n" + p.Last_Project_File + "\n" + reason, Dialog_Title);

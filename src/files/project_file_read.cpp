@@ -77,12 +77,12 @@ public:
     }
 
     float single(std::string_view text) const {
-        auto v = To_Single(Val(text));
+        auto v = File_Single(text);
         if (!v) fail("数値が大きすぎます: " + std::string(text));
         return *v;
     }
     std::int16_t integer(std::string_view text) const {
-        auto v = To_Integer(Val(text));
+        auto v = File_Integer(text);
         if (!v) fail("数値が大きすぎます: " + std::string(text));
         return *v;
     }
@@ -111,8 +111,11 @@ bool Truth(Line_Reader& in, const std::string& text) {
     if (t == "true") return true;
     if (t == "false") return false;
     std::size_t i = t.find_first_not_of(" \t");
-    if (i != std::string::npos && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '-' || t[i] == '+' || t[i] == '.'))
-        return Val(t) != 0.0;
+    if (i != std::string::npos && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '-' || t[i] == '+' || t[i] == '.')) {
+        const auto v = File_Val(t);
+        if (!v) in.fail("数値が大きすぎます: " + text);
+        return *v != 0.0;
+    }
     in.fail("True または False ではありません: " + text);
 }
 

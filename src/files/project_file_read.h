@@ -20,7 +20,7 @@ class Settings_Store;
 
 // Limits of a readable file. They guard against damaged files only: a line
 // may hold a million characters, far above any name or number a box takes,
-// and the savers refuse to write a file beyond them (Fits_Read_Limits).
+// and the savers refuse to write a file the reader would refuse.
 inline constexpr std::size_t Max_Project_File_Bytes = 16u << 20;
 inline constexpr std::size_t Max_File_Line_Chars = 1u << 20;
 // More lines than the longest file holds (396 + 202 rooms + 100 wind rows);
@@ -90,9 +90,9 @@ struct Project_File_Data {
 bool Decode_File_Lines(std::string_view bytes, std::size_t max_bytes, std::size_t max_lines,
                        std::vector<std::string>& lines, File_Error& error);
 
-// Whether bytes about to be saved lie within a reader's limits: at most
-// max_bytes, every line CP932 and at most Max_File_Line_Chars characters.
-// False with the first line beyond them in error.
+// Whether bytes lie within a reader's limits: at most max_bytes, every line
+// CP932 text and at most Max_File_Line_Chars characters. False with the first
+// line beyond them in error.
 bool Fits_Read_Limits(std::string_view bytes, std::size_t max_bytes, File_Error& error);
 
 // Parses the bytes of a project file; nullptr with the first fault in error.

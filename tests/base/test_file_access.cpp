@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -136,6 +137,66 @@ TEST(File_Access, TemporaryIsHiddenUniqueAndRemovedOnFailure) {
         EXPECT_EQ(n.rfind(".house.tvf.", 0), 0u) << n;
         EXPECT_EQ(Temp_Dir::read(dir.file(n)), "new ") << n;
     }
+}
+
+// The temporaries that killed saves left are removed by the next save of
+// the same target that goes through, and nothing else is: not another
+// target's, not names that only look alike, no folder, no link, and not the
+// temporary a save still running holds.
+TEST(File_Access, TheNextSaveRemovesTheTemporariesKilledSavesLeft) {
+    Temp_Dir dir;
+    const std::string path = dir.file("house.tvf");
+    Temp_Dir::write(path, "old");
+    Save_Killed_Halfway(path);
+    Save_Killed_Halfway(path);
+    const std::set<std::string> left = [&] {
+        std::set<std::string> names = Names_In(Folder_Of(dir));
+        names.erase("house.tvf");
+        return names;
+    }();
+    ASSERT_EQ(left.size(), 2u);
+
+    // A name longer than the temporaries keep: the two targets share the
+    // shortened part, so neither save removes the other's temporary.
+    const std::string long_a = dir.file(std::string(200, 'a') + ".tvf"), long_b = dir.file(std::string(200, 'a') + ".bak");
+    Save_Killed_Halfway(long_a);
+    Temp_Dir::write(dir.file("kept.txt"), "kept");
+    const std::set<std::string> others = [&] {
+        std::set<std::string> names = Names_In(Folder_Of(dir));
+        for (const std::string& n : left) names.erase(n);
+        names.erase("house.tvf");
+        return names;
+    }();
+    ASSERT_EQ(others.size(), 2u);  // long_a's temporary and kept.txt
+    for (const char* name : {".other.tvf.abcdef.tmp", ".house.tvf.abcde.tmp", ".house.tvf.abcdefg.tmp",
+                             ".house.tvf.abc-ef.tmp", ".house.tvf.abcdef.tmp~", ".house.tvf.abcdef.TMP",
+                             "house.tvf.abcdef.tmp", ".house.tvf..tmp", ".house.tvf.abcdef.tvf.tmp"})
+        Temp_Dir::write(dir.file(name), "not a temporary of house.tvf");
+    fs::create_directory(dir.file(".house.tvf.Folder.tmp"));
+    fs::create_symlink("kept.txt", dir.file(".house.tvf.Linked.tmp"));
+    // A save of the same target still writing: its temporary is locked.
+    const std::string running = dir.file(".house.tvf.Runnin.tmp");
+    Temp_Dir::write(running, "half");
+    const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::set<std::string> before = Names_In(Folder_Of(dir));
+
+    std::string error;
+    ASSERT_TRUE(Write_File_Atomic(path, "new", error)) << error;
+    ASSERT_TRUE(Write_File_Atomic(long_b, "b", error)) << error;
+    ::close(held);
+    std::set<std::string> expected = before;
+    for (const std::string& n : left) expected.erase(n);
+    expected.insert(fs::path(long_b).filename().string());
+    EXPECT_EQ(Names_In(Folder_Of(dir)), expected);
+    EXPECT_EQ(Temp_Dir::read(path), "new");
+    EXPECT_EQ(Temp_Dir::read(dir.file("kept.txt")), "kept");
+    EXPECT_EQ(Temp_Dir::read(running), "half");
+
+    // Once that save has ended, the next save removes its temporary too.
+    ASSERT_TRUE(Write_File_Atomic(path, "newer", error)) << error;
+    EXPECT_FALSE(fs::exists(running));
 }
 
 TEST(File_Access, OnlyRegularFilesAreReadOrReplaced) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "base/numbers.h"
 
@@ -14,6 +16,24 @@ TEST(Numbers, Val) {
         {"０", 0}, {"910", 910}, {"1.5.3", 1.5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << c.text;
+}
+
+// The file readers' numbers: where Val gives 0 for a number beyond a Double,
+// they learn that the number is there and too large.
+TEST(Numbers, FileValTellsANumberBeyondADouble) {
+    struct Case { const char* text; std::optional<double> want; };
+    const Case cases[] = {
+        {"1e309", std::nullopt},    {"-1e400", std::nullopt},  {"inf", std::nullopt},
+        {" -INF", std::nullopt},    {"+Infinity", std::nullopt}, {"inf,", std::nullopt},
+        {"1D999", std::nullopt},    {"2e999x", std::nullopt},
+        {"1e308", 1e308},           {"-1.5e308", -1.5e308},    {"1e-400", 0.0},
+        {"", 0.0},                  {"abc", 0.0},              {"info", 0.0},
+        {"nan", 0.0},               {" 12.5m", 12.5},          {"infinit", 0.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(File_Val(c.text), c.want) << c.text;
+    EXPECT_EQ(File_Val(std::string(400, '9')), std::nullopt);
+    // Typed fields keep Val's reading.
+    for (const char* text : {"1e309", "-1e400", "inf"}) EXPECT_EQ(Val(text), 0.0) << text;
 }
 
 TEST(Numbers, IntegerConversionRoundsHalfToEvenAndRefusesOverflow) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "files/file_items.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -41,6 +43,10 @@ TEST(File_Items, NumberForms) {
 TEST(File_Items, TextsKeepTheirLineAndItemCount) {
     EXPECT_EQ(Line_Text("a\r\nb\nc,d"), "abc,d");
     EXPECT_EQ(Item_Text("居間,和室\r\n"), "居間，和室");
+    // The other control characters the reader refuses go too; a tab stays.
+    const std::string typed = std::string("\x1b$B;v\x1b(B\t\x7f") + '\0' + "a\x01,\x1f";
+    EXPECT_EQ(Line_Text(typed), "$B;v(B\ta,");
+    EXPECT_EQ(Item_Text(typed), "$B;v(B\ta，");
     EXPECT_EQ(Split_Items(Item_Text("a,b,c")).size(), 1u);
     EXPECT_EQ(Split_Items(""), (std::vector<std::string>{""}));
     EXPECT_EQ(Split_Items("a,,b"), (std::vector<std::string>{"a", "", "b"}));
@@ -57,12 +63,16 @@ TEST(File_Items, NumberCellsAreWrittenAsShownOnlyWhenNothingIsLost) {
         {"1.0", 1.0f, "1.0"},   {"", 0.0f, ""},          {"16", 16.5f, "16.5"}, {"1.500", 1.5f, "1.500"},
         {"1.5", 1.5f, "1.5"},   {"", 2.5f, "2.5"},       {"910", 910.0f, "910"}, {"9,10", 9.0f, "9"},
         {"abc", 0.0f, "abc"},   {"2\n", 2.0f, "2"},
+        // What the reader refuses is written as the value: a number beyond a
+        // Double (which a cell reads as 0), a control character.
+        {"1e309", 0.0f, "0"},   {"-inf", 0.0f, "0"},     {"2\x1b", 2.0f, "2"}, {"\t2", 2.0f, "\t2"},
     };
     for (const auto& c : cases) EXPECT_EQ(Single_Cell_Item(c.cell, c.value), c.item) << c.cell;
     EXPECT_EQ(Integer_Cell_Item("11", 11), "11");
     EXPECT_EQ(Integer_Cell_Item("", 0), "");
     EXPECT_EQ(Integer_Cell_Item("", 31), "31");
     EXPECT_EQ(Integer_Cell_Item("99999", 1), "1");
+    EXPECT_EQ(Integer_Cell_Item("1e999", 0), "0");
 }
 
 TEST(File_Items, DecodingStopsAtTheFirstBadLine) {
@@ -87,6 +97,24 @@ TEST(File_Items, DecodingStopsAtTheFirstBadLine) {
     Decoded_Lines first = Decode_Cp932_Lines("a\r\nb\r\n\xFF\r\n", 10, 2);
     EXPECT_EQ(first.bad_line, 0);
     EXPECT_EQ(first.lines, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(File_Items, ControlBytesOtherThanTabAreNoText) {
+    for (int b = 0; b < 0x80; ++b) {
+        if (b == '\r' || b == '\n') continue;
+        const bool control = b < 0x20 ? b != '\t' : b == 0x7F;
+        // At every place of two words of eight bytes and after them, beside
+        // ASCII and beside double byte characters.
+        for (std::size_t at = 0; at <= 17; ++at) {
+            for (const std::string& around : {std::string(17, 'x'), To_Cp932("表示表示表示表示表")}) {
+                const std::size_t cut = around[0] == 'x' ? at : at / 2 * 2;
+                const std::string line = around.substr(0, cut) + static_cast<char>(b) + around.substr(cut);
+                Decoded_Lines d = Decode_Cp932_Lines("line1\r\n" + line + "\r\n", 40);
+                EXPECT_EQ(d.bad_line, control ? 2 : 0) << "byte " << b << " at " << cut;
+                EXPECT_FALSE(d.too_long);
+            }
+        }
+    }
 }
 
 TEST(File_Items, AShownSingleIsItsShortestText) {

@@ -241,3 +241,60 @@ TEST(List_Files, AListTheLoaderWouldRefuseIsNotSaved) {
     EXPECT_EQ(s.ui.messages[0], "Tarvelo 2|軸組リストを保存できませんでした。\n" + path + "\n3行目: 行が長すぎます");
     EXPECT_EQ(Temp_Dir::read(path), "previous file");
 }
+
+// As in a project file: a number beyond a Double and a control byte other
+// than tab are refused with the loader's message and the line.
+TEST(List_Files, NumbersBeyondADoubleAndControlBytesAreRefused) {
+    struct Case {
+        List_Kind list;
+        int line;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {List_Kind::Jiku, 4, "S-30x90,2,1e309", "数値が大きすぎます"},
+        {List_Kind::Jiku, 3, "W-15x90,-inf,2.0", "数値が大きすぎます"},
+        {List_Kind::Yuka, 2, "最上階(軽い屋根),inf,", "数値が大きすぎます"},
+        {List_Kind::Yuka, 6, "小屋裏収納等,11,-1e400", "数値が大きすぎます"},
+        {List_Kind::Jiku, 5, "\x1b$B9=B$9gHD\x1b(B,20,2.5", "Shift-JIS (CP932) の文字ではないバイトがあります"},
+        {List_Kind::Yuka, 1, "床リスト\x1a", "Shift-JIS (CP932) の文字ではないバイトがあります"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Session s;
+        const bool wall = c.list == List_Kind::Jiku;
+        auto lines = wall ? Default_Wall_File : Default_Floor_File;
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        const std::string path = s.dir.file(wall ? "bad.tvd" : "bad.tvy");
+        Temp_Dir::write(path, Bytes(lines));
+        s.ui.paths = {path};
+        if (wall) Load_Jiku_List_File(*s.p);
+        else Load_Yuka_List_File(*s.p);
+        EXPECT_EQ(s.ui.messages, std::vector<std::string>{std::string("Tarvelo 2|") +
+                                                           (wall ? "軸組リスト" : "床リスト") + "を読み込めませんでした。\n" +
+                                                           path + "\n" + std::to_string(c.line) + "行目: " + c.reason});
+        EXPECT_EQ(s.p->Undo.Undo_Cur, 0);
+    }
+}
+
+// What the loader refuses never reaches a list file: control characters
+// typed into a cell are left out, and a number cell the loader would find
+// too large is written as the value the list holds.
+TEST(List_Files, WhatTheLoaderRefusesIsNotWritten) {
+    Session s;
+    Project& p = *s.p;
+    ASSERT_EQ(Write_List_Cell(p, List_Kind::Jiku, 2, 1, "W-15\x1b(Bx90\t"), Cell_Write::Written);
+    ASSERT_EQ(Write_List_Cell(p, List_Kind::Yuka, 3, 1, "上階\x7f有"), Cell_Write::Written);
+    ASSERT_EQ(Write_List_Cell(p, List_Kind::Yuka, 3, 2, "1e309"), Cell_Write::Written);  // read as 0, as typed
+    const std::string wall = s.dir.file("w.tvd"), floor = s.dir.file("f.tvy");
+    s.ui.paths = {wall, floor, wall, floor};
+    Save_Jiku_List_File(p);
+    Save_Yuka_List_File(p);
+    Load_Jiku_List_File(p);
+    Load_Yuka_List_File(p);
+    EXPECT_EQ(s.ui.messages, std::vector<std::string>{});
+    EXPECT_EQ(p.Jiku_Name(2), "W-15(Bx90\t");
+    EXPECT_EQ(p.Yuka_Type_Name(3), "上階有");
+    EXPECT_EQ(p.Lists.Grid_F(3, 2), "0");
+    EXPECT_EQ(p.Yuka_Type_Weight(3), 0.0f);
+}

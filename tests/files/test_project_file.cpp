@@ -10,6 +10,8 @@
 #include "model/list_rows.h"
 #include "model/overview.h"
 #include "model/undo_ring.h"
+#include "largest_model.h"
+#include "support/drawing_files.h"
 #include "support/file_size_limit.h"
 #include "support/new_project.h"
 #include "support/scripted_ui.h"
@@ -271,4 +273,164 @@ TEST(Project_File_Flow, LongTextsOpenAgainAndTooLongOnesAreNotSaved) {
     EXPECT_EQ(Temp_Dir::read(path), before);
     EXPECT_EQ(p.Koushin_Flag, 1);
     EXPECT_EQ(p.Last_Project_File, path);
+}
+
+// What the reader would refuse is not saved: the message gives the line and
+// the reason as an open would, and the previous file and the mark stay.
+TEST(Project_File_Flow, AProjectTheReaderWouldRefuseIsNotSaved) {
+    struct Case {
+        const char* what;
+        void (*edit)(Project&);
+        const char* line_start;  // of the line the reader refuses
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a room beyond the last grid line",
+         [](Project& p) {
+             p.Room_Count(0) = 1;
+             p.Room_Name(0, 0) = "居間";
+             p.Room_Type(0, 0) = 1;
+             p.Room_X1(0, 0) = 0, p.Room_Y1(0, 0) = 50, p.Room_X2(0, 0) = 5, p.Room_Y2(0, 0) = 55;
+         },
+         "居間,", "部屋の位置が範囲外です: 55"},
+        {"a zone vertex beyond the last grid line",
+         [](Project& p) {
+             p.Gaiku_N(1) = 4;
+             const int xs[] = {0, 51, 51, 0}, ys[] = {0, 0, 10, 10};
+             for (int v = 0; v < 4; ++v) p.Gaiku_X(1, v) = static_cast<Integer>(xs[v]), p.Gaiku_Y(1, v) = static_cast<Integer>(ys[v]);
+         },
+         "<2F>=", "外区の頂点が範囲外です: 51"},
+        {"a column code the plan never draws", [](Project& p) { p.Hashira(0, 3, 7) = 3; }, "<1F-07>=", "柱の値が範囲外です: 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        const std::string path = s.dir.file("e.tvf");
+        Temp_Dir::write(path, "previous file");
+        s.p->Last_Project_File = path;
+        c.edit(*s.p);
+        s.p->Koushin_Flag = 1;
+        const auto lines = Project_File_Lines(*s.p);
+        std::size_t line = 0;
+        while (line < lines.size() && lines[line].rfind(c.line_start, 0) != 0) ++line;
+        ASSERT_LT(line, lines.size());
+
+        EXPECT_FALSE(File_Save(*s.p, 1));
+        EXPECT_EQ(s.ui.messages, std::vector<std::string>{"Tarvelo 2|保存できませんでした。\n" + path + "\n" +
+                                                           std::to_string(line + 1) + "行目: " + c.reason});
+        EXPECT_EQ(Temp_Dir::read(path), "previous file");
+        EXPECT_EQ(s.p->Koushin_Flag, 1);
+        EXPECT_EQ(s.p->Last_Project_File, path);
+    }
+}
+
+// Control characters typed into a text do not reach the file (a tab does),
+// so that whatever the user typed saves and opens again.
+TEST(Project_File_Flow, ControlCharactersTypedIntoTextsAreLeftOut) {
+    Session s;
+    Project& p = *s.p;
+    const std::string esc = "\x1b";
+    Set_Overview_Text(p, Overview_Box::Title, 0, "山田" + esc + "$B邸");
+    Set_Overview_Text(p, Overview_Box::Title_Jimusyo, 0, "木村\x01設計\x7f");
+    Set_Overview_Text(p, Overview_Box::Title_Sekkeisya, 0, "木村\t一郎");
+    Set_Overview_Text(p, Overview_Box::YukaMenseki, 0, "12" + std::string(1, '\0') + ".5");
+    Set_Overview_Text(p, Overview_Box::Omomi, 1, "11\x1f");
+    Write_List_Cell(p, List_Kind::Jiku, 2, 1, "W-15" + esc + "x90");
+    Write_List_Cell(p, List_Kind::Yuka, 3, 1, "上階" + esc + "(B");
+    p.Lists.Grid1(4, 1) = "910" + esc;
+    p.Room_Count(0) = 1;
+    p.Room_Name(0, 0) = "居" + esc + "間";
+    p.Room_Type(0, 0) = 1;
+    p.Room_X1(0, 0) = p.Room_Y1(0, 0) = 2;
+    p.Mituke_N(0) = 1;
+    p.Mituke_Row(0, 1) = "1,9.1" + esc + ",2.5,9.1,0,0,0.65,22.75";
+
+    auto q = Save_And_Open(s, s.dir.file("typed.tvf"));
+    EXPECT_TRUE(s.ui.messages.empty()) << s.ui.messages[0];
+    EXPECT_EQ(q->Gaiyou.Title, "山田$B邸");
+    EXPECT_EQ(q->Gaiyou.Title_Jimusyo, "木村設計");
+    EXPECT_EQ(q->Gaiyou.Title_Sekkeisya, "木村\t一郎");
+    EXPECT_EQ(q->Gaiyou.YukaMenseki(0), "12.5");
+    EXPECT_EQ(q->Gaiyou.Omomi(1), "11");
+    EXPECT_EQ(q->Jiku_Name(2), "W-15x90");
+    EXPECT_EQ(q->Yuka_Type_Name(3), "上階(B");
+    EXPECT_EQ(q->Lists.Grid1(4, 1), "910");
+    EXPECT_EQ(q->Room_Name(0, 0), "居間");
+    EXPECT_EQ(q->Mituke_Row(0, 1), "1,9.1,2.5,9.1,0,0,0.65,22.75");
+}
+
+namespace {
+
+// A background drawing as a DXF file: its lines and arcs in their styles.
+std::string Background_Dxf(const Haikeizu& h) {
+    static const char* const Styles[] = {"CONTINUOUS", "DASHED", "HIDDEN", "CENTER", "PHANTOM"};
+    Dxf_Writer w(Dxf_Version::R12);
+    w.begin();
+    w.begin_entities();
+    for (int i = 0; i < h.Haikei_Line_Count; ++i)
+        w.line("0", Styles[h.Haikei_Line_Style(i)], h.Haikei_Line_X1(i), h.Haikei_Line_Y1(i), h.Haikei_Line_X2(i),
+               h.Haikei_Line_Y2(i));
+    for (int i = 0; i < h.Haikei_Arc_Count; ++i) {
+        const char* style = Styles[h.Haikei_Arc_Style(i)];
+        if (h.Haikei_Arc_Start(i) == 0.0f && h.Haikei_Arc_End(i) == 0.0f) {
+            w.circle("0", style, h.Haikei_Arc_X(i), h.Haikei_Arc_Y(i), h.Haikei_Arc_R(i));
+        } else {
+            const double degrees = 180.0 / 3.14159;
+            w.arc("0", style, h.Haikei_Arc_X(i), h.Haikei_Arc_Y(i), h.Haikei_Arc_R(i), h.Haikei_Arc_Start(i) * degrees,
+                  h.Haikei_Arc_End(i) * degrees);
+        }
+    }
+    w.end_section();
+    w.end();
+    return w.t.out;
+}
+
+}  // namespace
+
+// The largest model the tables allow is a building the program holds: saved,
+// it opens again as it was, with its background read from its drawing file.
+TEST(Project_File_Flow, TheLargestModelSavesAndOpensAsItWas) {
+    Session s;
+    s.p = bench::Make_Started_Largest_Model();
+    bench::With_Background(*s.p);
+    Attach_Ui(*s.p, s.ui);
+    Project& p = *s.p;
+    const Haikeizu& h = p.Haikei(0);
+    ASSERT_EQ(h.Haikei_Line_Count, 20001);
+    ASSERT_EQ(h.Haikei_Arc_Count, 8001);
+    p.Haikei(0).Haikei_File = s.dir.file("background.dxf");
+    Temp_Dir::write(h.Haikei_File, Background_Dxf(h));
+
+    auto q = Save_And_Open(s, s.dir.file("largest.tvf"));
+    EXPECT_EQ(s.ui.messages, std::vector<std::string>{});
+    const auto saved = Project_File_Lines(p), opened = Project_File_Lines(*q);
+    ASSERT_EQ(opened.size(), saved.size());
+    for (std::size_t k = 0; k < saved.size(); ++k) ASSERT_EQ(opened[k], saved[k]) << "line " << k + 1;
+    EXPECT_EQ(q->Grid_NX, 50);
+    EXPECT_EQ(q->Grid_NY, 50);
+    EXPECT_EQ(q->Floor_Count, 2);
+    for (int fl = 0; fl <= 1; ++fl) {
+        EXPECT_EQ(q->Room_Count(fl), 101);
+        EXPECT_EQ(q->Gaiku_N(fl), 49);
+    }
+    const Haikeizu& g = q->Haikei(0);
+    ASSERT_EQ(g.Haikei_Line_Count, h.Haikei_Line_Count);
+    ASSERT_EQ(g.Haikei_Arc_Count, h.Haikei_Arc_Count);
+    for (int i = 0; i < h.Haikei_Line_Count; ++i) {
+        ASSERT_EQ(g.Haikei_Line_Style(i), h.Haikei_Line_Style(i)) << i;
+        ASSERT_EQ(g.Haikei_Line_X1(i), h.Haikei_Line_X1(i)) << i;
+        ASSERT_EQ(g.Haikei_Line_Y1(i), h.Haikei_Line_Y1(i)) << i;
+        ASSERT_EQ(g.Haikei_Line_X2(i), h.Haikei_Line_X2(i)) << i;
+        ASSERT_EQ(g.Haikei_Line_Y2(i), h.Haikei_Line_Y2(i)) << i;
+    }
+    for (int i = 0; i < h.Haikei_Arc_Count; ++i) {
+        ASSERT_EQ(g.Haikei_Arc_Style(i), h.Haikei_Arc_Style(i)) << i;
+        ASSERT_EQ(g.Haikei_Arc_X(i), h.Haikei_Arc_X(i)) << i;
+        ASSERT_EQ(g.Haikei_Arc_Y(i), h.Haikei_Arc_Y(i)) << i;
+        ASSERT_EQ(g.Haikei_Arc_R(i), h.Haikei_Arc_R(i)) << i;
+        // Angles go through the degrees of the drawing file.
+        ASSERT_FLOAT_EQ(g.Haikei_Arc_Start(i), h.Haikei_Arc_Start(i)) << i;
+        ASSERT_FLOAT_EQ(g.Haikei_Arc_End(i), h.Haikei_Arc_End(i)) << i;
+        ASSERT_EQ(g.Haikei_Arc_Aspect(i), h.Haikei_Arc_Aspect(i)) << i;
+    }
 }

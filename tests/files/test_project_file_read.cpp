@@ -24,6 +24,13 @@ std::string Wide_And_Narrow(std::size_t n) {
     return s + std::string(n, 'x');
 }
 
+// The number (from 1) of the first line that starts with start; 0 when none does.
+int Line_Of(const std::vector<std::string>& lines, const std::string& start) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].rfind(start, 0) == 0) return static_cast<int>(k) + 1;
+    return 0;
+}
+
 const std::string Old_Message = "Tarvelo 2|読み込んだ物件データは旧形式です。\n壁設定のタイプを新書式に合わせて下さい。";
 
 // A new project loaded from bytes through the whole open.
@@ -127,11 +134,7 @@ TEST(Project_File_Read, ListCellsShowTheFormattedValues) {
 
 TEST(Project_File_Read, DamagedFilesChangeNothing) {
     const auto good = Fixture_Lines({"2.24"});
-    auto line_of = [&](const std::string& start) {
-        for (std::size_t k = 0; k < good.size(); ++k)
-            if (good[k].rfind(start, 0) == 0) return static_cast<int>(k) + 1;
-        return 0;
-    };
+    auto line_of = [&](const std::string& start) { return Line_Of(good, start); };
     struct Case {
         const char* what;
         int line;            // line replaced (from 1); 0 to cut the file there instead
@@ -329,4 +332,52 @@ TEST(Project_File_Read, ModuleWidthsBeyondTheLargestSpanAreRefused) {
             EXPECT_EQ(t.p->Moju_X(1), 910.0f);
         }
     }
+}
+
+// A number beyond a Double ("1e309", "inf") and a control byte other than
+// tab (the escape sequences of ISO-2022-JP, NUL, DEL) are refused where they
+// stand, with the reader's message and the line.
+TEST(Project_File_Read, NumbersBeyondADoubleAndControlBytesAreRefused) {
+    const auto good = Fixture_Lines({"2.24"});
+    auto line_of = [&](const std::string& start) { return Line_Of(good, start); };
+    const std::string not_cp932 = "Shift-JIS (CP932) の文字ではないバイトがあります";
+    const std::string too_large = "数値が大きすぎます: ";
+    struct Case {
+        int line;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {line_of("ﾓｼﾞｭｰﾙX通り="), "ﾓｼﾞｭｰﾙX通り=1e309" + std::string(49, ','), too_large + "1e309"},
+        {line_of("軸組リストNo.3="), "軸組リストNo.3=S-30x90,2,-1e400", too_large + "-1e400"},
+        {line_of("Off_X(1F)"), "Off_X(1F) = inf", too_large + " inf"},
+        {line_of("見付面積算定") + 1, " 1e309 ", too_large + " 1e309 "},
+        {line_of("居間,"), "居間,Infinity,5,4,0,0", too_large + "Infinity"},
+        {line_of("外区1F-Max="), "外区1F-Max=-INF", too_large + "-INF"},
+        {line_of("階数2="), "階数2=1e999", too_large + "1e999"},
+        {line_of("事務所名="), "\x1b$B;vL3=jL>\x1b(B=\x1b$B8+K\\@_7W;vL3=j\x1b(B", not_cp932},
+        {line_of("物件名="), "物件名=山田" + std::string(1, '\0') + "邸", not_cp932},
+        {line_of("居間,"), "居間\x7f,3,5,4,0,0", not_cp932},
+        {line_of("<2F-10>="), "<2F-10>=\x01", not_cp932},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_GT(c.line, 0);
+        std::vector<std::string> lines = good;
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        Loaded t;
+        t.load(Fixture_Bytes(lines));
+        EXPECT_EQ(t.ui.messages, std::vector<std::string>{"Tarvelo 2|物件データを読み込めませんでした。\n" + t.path + "\n" +
+                                                           std::to_string(c.line) + "行目: " + c.reason});
+        EXPECT_EQ(t.p->Gaiyou.Title, "邸新築工事");
+    }
+    // A tab is text, and a number too small for a Double reads as 0.
+    std::vector<std::string> lines = good;
+    lines[static_cast<std::size_t>(line_of("物件名=") - 1)] = "物件名=山田\t邸";
+    lines[static_cast<std::size_t>(line_of("見付面積算定"))] = " 1e-400 ";
+    Loaded t;
+    t.load(Fixture_Bytes(lines));
+    EXPECT_TRUE(t.ui.messages.empty());
+    EXPECT_EQ(t.p->Gaiyou.Title, "山田\t邸");
+    EXPECT_EQ(t.p->Floor_Height(0), 0.0f);
 }

@@ -4,7 +4,10 @@
 // before the glyphs were shared between surfaces. Each picture is known here
 // by a digest of its pixels taken from the program as it drew them then, step
 // after step of an editing session on the largest model the tables allow
-// (with its background) and on the sample house.
+// (with its background) and on the sample house. The largest model's plan
+// digests were taken again when that model became a building the program
+// saves and opens (no wall on span 0, room 101 on the grid), by the drawing
+// that still gave the earlier model's pictures digest for digest.
 //
 // The characters come from the installed IPA fonts through FreeType: with
 // other font packages the pictures, and so these digests, are other ones.
@@ -68,52 +71,52 @@ void Refresh(Project&, Plan_Editor& ed, Plan_Images&) { ed.Form_Resize(); }
 
 const std::vector<Step>& Session() {
     static const std::vector<Step> steps = {
-        {"the first refresh", Refresh, 0x87705064f51633b3ull, 0x0a83c7b6aaf64987ull},
+        {"the first refresh", Refresh, 0x1b3d03b3a6493aa4ull, 0x0a83c7b6aaf64987ull},
         // The first refresh starts from the surface's first state, the next
         // ones from the state the one before left.
-        {"the same refresh", Refresh, 0x136daddf47b665beull, 0x236bc09378d6f69cull},
-        {"the same refresh again", Refresh, 0x136daddf47b665beull, 0x236bc09378d6f69cull},
+        {"the same refresh", Refresh, 0x76abc2b95eabc460ull, 0x236bc09378d6f69cull},
+        {"the same refresh again", Refresh, 0x76abc2b95eabc460ull, 0x236bc09378d6f69cull},
         {"a wall clicked",
          [](Project& p, Plan_Editor& ed, Plan_Images&) {
              Set_Kabe_Input(p, 2);
              p.Edit.Kabe_Inp_Method = 0;
              ed.Bord_MouseDown(Button_Left, 0, (p.Grid_X(1) + p.Grid_X(2)) / 2, Flip_Y(p, p.Grid_Y(1)));
          },
-         0x47fb9f56378eaa5aull, 0x236bc09378d6f69cull},
+         0x5a36b1b00c57ccebull, 0x236bc09378d6f69cull},
         {"a room renamed",
          [](Project& p, Plan_Editor& ed, Plan_Images&) {
              p.Room_Name(0, 0) = "納戸";
              ed.Form_Resize();
          },
-         0xc259d2f1b50f1e6eull, 0x50e2d6a51d397e8dull},
+         0x8c0f59b71fe577f8ull, 0x50e2d6a51d397e8dull},
         {"the background moved",
          [](Project& p, Plan_Editor& ed, Plan_Images&) {
              p.Haikei(0).Haikei_Off_X += 455.0f;
              p.Haikei(0).Haikei_Off_Y -= 910.0f;
              ed.Form_Resize();
          },
-         0xcc94ca61e263c23cull, 0xae6578214cec42caull},
+         0x5382167f913315f0ull, 0xae6578214cec42caull},
         {"a room of another floor type",
          [](Project& p, Plan_Editor& ed, Plan_Images&) {
              p.Room_Type(0, 0) = static_cast<Integer>(p.Room_Type(0, 0) % 9 + 1);
              ed.Form_Resize();
          },
-         0x043fe29969200a81ull, 0x5e22f710ce24dbaaull},
+         0xbd1889965fb01112ull, 0x5e22f710ce24dbaaull},
         {"the 2F zone smaller",
          [](Project& p, Plan_Editor& ed, Plan_Images&) {
              p.Gaiku_X(1, 2) = static_cast<Integer>(p.Gaiku_X(1, 2) - 1);
              p.Gaiku_X(1, 3) = static_cast<Integer>(p.Gaiku_X(1, 3) - 1);
              ed.Form_Resize();
          },
-         0x707f0088bd421830ull, 0xb54be590e3c1adb6ull},
+         0x75d8d475910356b8ull, 0xb54be590e3c1adb6ull},
         {"the upper storey peeked at",
-         [](Project&, Plan_Editor& ed, Plan_Images&) { ed.Bord_KeyDown(Key_Space, 0); }, 0x0fdb982e1ab0e617ull,
+         [](Project&, Plan_Editor& ed, Plan_Images&) { ed.Bord_KeyDown(Key_Space, 0); }, 0xbf8d9bb8f64c1d8bull,
          0xb30487b987fd4157ull},
         {"and back", [](Project&, Plan_Editor& ed, Plan_Images&) { ed.Bord_KeyUp(Key_Space, 0); },
-         0xa0500dd1b9fcd7b6ull, 0x076e1f5f4595aeddull},
+         0x5c6219355780e29eull, 0x076e1f5f4595aeddull},
         {"the upper storey", [](Project&, Plan_Editor& ed, Plan_Images&) { ed.K_Change_Click(); },
-         0x4471c32cb5f2c598ull, 0x882fd55c37100824ull},
-        {"refreshed there", Refresh, 0x037d0e0e73f3f5dbull, 0xdb019dc0d9c159c0ull},
+         0xc0384174f83cc45bull, 0x882fd55c37100824ull},
+        {"refreshed there", Refresh, 0x5d9eff2410f41f42ull, 0xdb019dc0d9c159c0ull},
         {"the window larger",
          [](Project&, Plan_Editor& ed, Plan_Images& w) {
              w.f.inner_width += 1500;
@@ -122,7 +125,7 @@ const std::vector<Step>& Session() {
              w.f.status_top += 900;
              ed.Form_Resize();
          },
-         0xee7352732af7120full, 0x0944c4380dc31e6bull},
+         0x187bee7fdedb1fbfull, 0x0944c4380dc31e6bull},
     };
     return steps;
 }
@@ -175,7 +178,7 @@ TEST(PicturesAsBefore, PlanThenElevationOfTheLargestModel) {
     Plan_Editor plan(*p, pw);
     Elevation_Images ew;
     Elevation_Editor elevation(*p, ew);
-    const std::uint64_t plans[] = {0x983e150d3d92bde0ull, 0x88aadc077a08dbf0ull, 0x88aadc077a08dbf0ull};
+    const std::uint64_t plans[] = {0x265304efd72ad819ull, 0xd5efb262881804c3ull, 0xd5efb262881804c3ull};
     for (int i = 0; i < 3; ++i) {
         plan.Form_Resize();
         elevation.Form_Resize();
