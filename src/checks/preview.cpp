@@ -124,7 +124,7 @@ int Count_Sheets(const Project& p, Page_Fn page, const Page_Profile& pp, Sheet_S
 
 }  // namespace
 
-int Report_Sheets(const Project& p, const Report_Pages& pages, int kind, Sheet_Size printable) {
+int Report_Sheet_Count(const Project& p, const Report_Pages& pages, int kind, Sheet_Size printable) {
     const Page_Fn page = Preview_Page(pages, kind);
     if (!page) return 1;
     return std::max(1, Count_Sheets(p, page, Sheets_Profile(0), printable));

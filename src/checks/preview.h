@@ -49,7 +49,7 @@ Window_Size Preview_Window_Size(double screen_height, bool portrait);
 
 enum class Mouse_Button { Left, Right, Middle };
 
-// The number of sheets of a report kind (see Report_Sheets).
+// The number of sheets of a report kind (see Report_Sheet_Count).
 using Sheet_Count = std::function<int(int kind)>;
 
 // The page or kind after a press. eccentric: the arrangement choice is
@@ -63,7 +63,7 @@ PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool e
 
 // The sheets the report of a preview kind prints, drawn as the preview draws
 // it on sheets of the printable area; 1 for an empty slot or a kind outside 0..8.
-int Report_Sheets(const Project& p, const Report_Pages& pages, int kind, Sheet_Size printable);
+int Report_Sheet_Count(const Project& p, const Report_Pages& pages, int kind, Sheet_Size printable);
 
 // Draws the sheet of p.Win.PV_Kind and p.Win.PV_Page on a window surface (mm
 // scale set to the sheet): the report as printed on sheets of the printable

@@ -233,14 +233,14 @@ TEST(PreviewDrawing, SheetsBreakWhereThePapersDo) {
     // 1F of 33 rows (190 mm) from 105.5 ends at 295.5 on paper: one sheet.
     // In the preview it stands from 110.5 to 300.5.
     auto fits = Zone_Page_Project(2);
-    EXPECT_EQ(Report_Sheets(*fits, Program_Report_Pages(), 3, a4), 1);
+    EXPECT_EQ(Report_Sheet_Count(*fits, Program_Report_Pages(), 3, a4), 1);
     test::Recording_Surface one = test::Mm_Sheet();
     Draw_Preview(*fits, one, Program_Report_Pages(), a4);
     EXPECT_TRUE(Has_Box(one, 25, 110.5f, 165, 300.5f));
     // With one Y row more it ends at 300.5 on paper: the next sheet, at 15,
     // in both.
     auto breaks = Zone_Page_Project(3);
-    EXPECT_EQ(Report_Sheets(*breaks, Program_Report_Pages(), 3, a4), 2);
+    EXPECT_EQ(Report_Sheet_Count(*breaks, Program_Report_Pages(), 3, a4), 2);
     test::Recording_Surface first = test::Mm_Sheet(), second = test::Mm_Sheet();
     Draw_Preview(*breaks, first, Program_Report_Pages(), a4);
     breaks->Win.PV_Page = 2;
@@ -250,7 +250,7 @@ TEST(PreviewDrawing, SheetsBreakWhereThePapersDo) {
     EXPECT_TRUE(Has_Box(second, 25, 15, 165, 15 + 195));
     EXPECT_FALSE(Has_Box(second, 25, 58, 165, 108));
     // A page the printable area ends higher on breaks earlier.
-    EXPECT_EQ(Report_Sheets(*fits, Program_Report_Pages(), 3, {200, 287}), 2);
+    EXPECT_EQ(Report_Sheet_Count(*fits, Program_Report_Pages(), 3, {200, 287}), 2);
 }
 
 // Each kind shows its own report: the cover at kind 2, the zone page at 3.

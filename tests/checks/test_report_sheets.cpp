@@ -10,6 +10,7 @@
 
 #include "checks/preview.h"
 #include "checks/print_run.h"
+#include "draw/report_sheets.h"
 #include "draw/report_text.h"
 #include "support/limit_building.h"
 #include "support/recording_printer.h"
@@ -68,6 +69,45 @@ float Lowest(const Call& c) {
 }
 
 }  // namespace
+
+// A report of several sheets: on paper each later sheet begins with a page
+// break, and a table that goes on there with the opening blank and its
+// heading at the top; the preview draws the texts of its own sheet only.
+TEST(Report_Sheets, LaterSheetsBeginWithABreakAndTheHeading) {
+    struct Case {
+        Page_Profile pp;
+        std::vector<std::string> texts;
+        std::size_t breaks;
+        float heading_top;  // of "続", when drawn
+    };
+    const Case cases[] = {
+        {Printer_Profile(), {"一", "続", "き", "二", "三"}, 2, 15 - 1.5f - 3},
+        {Preview_Profile(1), {"一"}, 0, 0},
+        {Preview_Profile(2), {"続", "き", "二"}, 0, 15 - 1.5f - 3.8f},
+        {Preview_Profile(3), {"三"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pp.Only_Sheet);
+        Recording_Surface s = test::Mm_Sheet();
+        Report_Sheets sheets(s, c.pp);
+        auto text = [&](const char* t) {
+            if (sheets.shown()) Report_Text(s, c.pp, t, 30, 40, 3, 100, 7, 0);
+        };
+        text("一");
+        EXPECT_EQ(sheets.next("続き"), Continued_Heading_Y);
+        text("二");
+        EXPECT_EQ(sheets.enter(3), c.pp.Only_Sheet == 0 || c.pp.Only_Sheet == 3);
+        text("三");
+        EXPECT_EQ(s.texts(), c.texts);
+        EXPECT_EQ(s.of("new_page").size(), c.breaks);
+        const auto heading = s.find_all("続き");
+        ASSERT_EQ(heading.size(), c.heading_top > 0 ? 1u : 0u);
+        if (!heading.empty()) {
+            EXPECT_NEAR(heading[0].left, 25, 1e-4);
+            EXPECT_NEAR(heading[0].top, c.heading_top, 1e-4);
+        }
+    }
+}
 
 // Every report of the run drawn as the run draws it, on the printable area
 // of its paper (the sheet inside margins of 5 mm): no text or line below the
@@ -192,7 +232,7 @@ TEST_P(Every_Sheet, PreviewSheetNIsPrintedSheetN) {
     if (printed.empty()) return;  // not printed in this arrangement mode
     const std::string what =
         std::string(b.name) + ", mode " + std::to_string(mode) + ", kind " + std::to_string(kind);
-    EXPECT_EQ(Report_Sheets(*p, Program_Report_Pages(), kind, {210, 297}), static_cast<int>(printed.size()))
+    EXPECT_EQ(Report_Sheet_Count(*p, Program_Report_Pages(), kind, {210, 297}), static_cast<int>(printed.size()))
         << what;
     for (std::size_t n = 1; n <= printed.size(); ++n) {
         const Recording_Surface shown = Previewed(*p, kind, static_cast<int>(n));
@@ -228,7 +268,7 @@ TEST(Report_Sheets, PagingStepsThroughEverySheetOfTheChain) {
             auto p = Ready(b, mode);
             const bool eccentric = mode == 0;
             const Sheet_Count count = [&](int kind) {
-                return Report_Sheets(*p, Program_Report_Pages(), kind, {210, 297});
+                return Report_Sheet_Count(*p, Program_Report_Pages(), kind, {210, 297});
             };
             std::vector<std::string> printed;
             for (int kind : eccentric ? std::vector<int>{2, 4, 5} : std::vector<int>{2, 3})

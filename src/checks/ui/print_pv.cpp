@@ -91,7 +91,7 @@ void Print_PV::mousePressEvent(QMouseEvent* e) {
     else if (e->button() == Qt::RightButton) button = Mouse_Button::Right;
     else if (e->button() != Qt::MiddleButton) return;
     const bool modifier = (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-    const Sheet_Count sheets = [this](int kind) { return Report_Sheets(p_, *pages, kind, sheet_.printable); };
+    const Sheet_Count sheets = [this](int kind) { return Report_Sheet_Count(p_, *pages, kind, sheet_.printable); };
     const PV_Position next =
         PV_Paging({p_.Win.PV_Kind, p_.Win.PV_Page}, button, modifier, p_.Print.HaitiOpt == 0, sheets);
     p_.Win.PV_Kind = next.kind;

@@ -329,8 +329,8 @@ TEST(PdfPrint, CheckReportsAtTheTableLimitsKeepToTheirSheets) {
 
         const Printer_Port::Printable_Area area = printer.printable_area(Orientation::Portrait);
         const Sheet_Size printable{area.width, area.height};
-        int sheets = Report_Sheets(*p, Program_Report_Pages(), 2, printable);
-        if (mode == 1) sheets += Report_Sheets(*p, Program_Report_Pages(), 3, printable);
+        int sheets = Report_Sheet_Count(*p, Program_Report_Pages(), 2, printable);
+        if (mode == 1) sheets += Report_Sheet_Count(*p, Program_Report_Pages(), 3, printable);
         EXPECT_EQ(sheets, 2 + mode);  // the cover by direction goes on; the zone page's 1F block moves
 
         const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
