@@ -227,11 +227,15 @@ class Every_Sheet : public ::testing::TestWithParam<Sheet_Case> {};
 TEST_P(Every_Sheet, PreviewSheetNIsPrintedSheetN) {
     const auto [building, mode, kind] = GetParam();
     const Building& b = Buildings[building];
+    // The arrangement report of the other mode is not printed: the zone page
+    // in "偏心率" mode, the floor data and the eccentricity in "1/4ゾーン" mode.
+    if (mode == 0 && kind == 3) GTEST_SKIP() << "the zone page is not printed in 偏心率 mode";
+    if (mode == 1 && (kind == 4 || kind == 5)) GTEST_SKIP() << "kind " << kind << " is not printed in 1/4ゾーン mode";
     auto p = Ready(b, mode);
-    const auto printed = Printed(*p, kind);
-    if (printed.empty()) return;  // not printed in this arrangement mode
     const std::string what =
         std::string(b.name) + ", mode " + std::to_string(mode) + ", kind " + std::to_string(kind);
+    const auto printed = Printed(*p, kind);
+    ASSERT_FALSE(printed.empty()) << what << ": the run did not print";
     EXPECT_EQ(Report_Sheet_Count(*p, Program_Report_Pages(), kind, {210, 297}), static_cast<int>(printed.size()))
         << what;
     for (std::size_t n = 1; n <= printed.size(); ++n) {
@@ -255,7 +259,11 @@ std::vector<Sheet_Case> Sheet_Cases() {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Report_Sheets, Every_Sheet, ::testing::ValuesIn(Sheet_Cases()));
+INSTANTIATE_TEST_SUITE_P(Report_Sheets, Every_Sheet, ::testing::ValuesIn(Sheet_Cases()),
+                         [](const ::testing::TestParamInfo<Sheet_Case>& c) {
+                             return std::string(c.param.building == 0 ? "Limit" : "Sample") + "_mode" +
+                                    std::to_string(c.param.mode) + "_kind" + std::to_string(c.param.kind);
+                         });
 
 // Right clicks from the cover through the check chain show every printed
 // sheet of the cover and of the arrangement report, in the order printed,
