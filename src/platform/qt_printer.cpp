@@ -19,6 +19,15 @@ QPageLayout::Orientation Of(Orientation o) {
     return o == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
+// The layout of the sheets a job of the printer begins in that orientation:
+// its paper and margins, drawn inside the margins.
+QPageLayout Job_Layout(const QPrinter& printer, Orientation o) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setOrientation(Of(o));
+    return layout;
+}
+
 // The sheets of a paged device in millimetres from the printable area's top
 // left; each new sheet takes the orientation asked for last.
 class Printer_Surface : public Painter_Surface {
@@ -73,9 +82,7 @@ public:
         : writer_(&buffer_), surface_(writer_), file_(std::move(file)) {
         buffer_.open(QIODevice::WriteOnly);
         writer_.setResolution(settings.resolution());
-        QPageLayout layout = settings.pageLayout();
-        layout.setOrientation(Of(first));
-        writer_.setPageLayout(layout);
+        writer_.setPageLayout(Job_Layout(settings, first));
         writer_.setTitle(QString::fromStdString(document_name));
     }
 
@@ -137,6 +144,17 @@ void Qt_Printer::set_current_printer(const std::string& name) {
             printer_of(name);
             return;
         }
+}
+
+Printer_Port::Printable_Area Qt_Printer::printable_area(Orientation o) {
+    // Measured as the job's sheet measures itself: whole device pixels at
+    // the printer's resolution.
+    QPrinter& pr = printer();
+    const int dpi = pr.resolution();
+    const QRect area = Job_Layout(pr, o).paintRectPixels(dpi);
+    const double px_per_mm = dpi / 25.4;
+    if (area.isEmpty() || !(px_per_mm > 0)) return Printer_Port::printable_area(o);
+    return {static_cast<float>(area.width() / px_per_mm), static_cast<float>(area.height() / px_per_mm)};
 }
 
 void Qt_Printer::show_properties(const std::string& name) {

@@ -28,6 +28,9 @@ public:
     void set_current_printer(const std::string& name) override;
     bool prints_to_file() override { return current_ == Pdf_Printer_Name; }
     void show_properties(const std::string& name) override;
+    // The current printer's paper inside its margins, in the orientation
+    // asked for: what the properties dialog last set for it.
+    Printable_Area printable_area(Orientation o) override;
     Started start(const std::string& document_name, Orientation first, const std::string& file) override;
 
     // The window the properties dialog belongs to.

@@ -47,9 +47,9 @@ public:
     virtual void show_properties(const std::string& name) = 0;
 
     // The printable area of the current printer's sheets in that orientation,
-    // in mm: the report tables break at its bottom, and the preview breaks
-    // them there too. Unless the printer says otherwise: A4 inside margins of
-    // 5 mm, the sheets of the PDF printer.
+    // in mm, with the paper and margins it is set to now: the report tables
+    // break at its bottom, and the preview breaks them there too. Unless the
+    // printer says otherwise: A4 inside margins of 5 mm.
     struct Printable_Area {
         float width = 200;
         float height = 287;

@@ -14,6 +14,7 @@
 #include "draw/report_text.h"
 #include "support/limit_building.h"
 #include "support/recording_printer.h"
+#include "support/report_sheet_pairs.h"
 #include "support/recording_surface.h"
 
 using namespace tarvelo;
@@ -34,13 +35,7 @@ const Building Buildings[] = {{"limit building", test::Limit_Building, true},
 
 std::unique_ptr<Project> Ready(const Building& b, int haiti_opt) {
     auto p = b.make();
-    p->Print.HaitiOpt = static_cast<std::int16_t>(haiti_opt);
-    for (int i = Box_Title; i <= Box_Chokka; ++i) p->Print.Check1(i) = true;
-    if (b.large) {
-        for (int g = Group_Fusezu; g <= Group_Chokka; ++g) p->Print.Paper(g) = Paper_A3_Landscape;
-        p->Print.Combo1 = p->Print.Combo2 = p->Print.Combo4 = p->Print.Combo5 = "300";
-        p->Print.Check2 = true;
-    }
+    test::Tick_Every_Report(*p, haiti_opt, b.large);
     return p;
 }
 
@@ -147,22 +142,6 @@ TEST(Report_Sheets, NothingBelowThePrintableBottom) {
 
 namespace {
 
-// The slot each preview kind shows.
-template <class Pages>
-auto& Slot(Pages& pages, int kind) {
-    switch (kind) {
-    case 0: return pages.Fusezu;
-    case 1: return pages.Jikugumizu;
-    case 2: return pages.Title;
-    case 3: return pages.Kabe;
-    case 4: return pages.Jyuusin;
-    case 5: return pages.Hensin;
-    case 6: return pages.Kanamono;
-    case 7: return pages.Mitukemenseki;
-    default: return pages.Chokkaritu;
-    }
-}
-
 // What a sheet says: its texts in order, each with its left edge (the same
 // on paper and in the preview for the tables' full-width texts), but the
 // opening blank that a page starts with.
@@ -186,25 +165,10 @@ std::string First_Difference(const std::vector<std::string>& a, const std::vecto
 // The sheets of report `kind` as the print run prints it alone.
 std::vector<Recording_Surface> Printed(Project& p, int kind) {
     Report_Pages one;
-    Slot(one, kind) = Slot(Program_Report_Pages(), kind);
+    test::Kind_Slot(one, kind) = Preview_Page(Program_Report_Pages(), kind);
     test::Recording_Printer printer;
     if (Print_Run(p, printer, one) != Print_Outcome::Printed) return {};
     return test::Split_Sheets(printer.documents.back().calls);
-}
-
-// Preview sheet n of report `kind`, in a window of the preview's sheet.
-Recording_Surface Previewed(Project& p, int kind, int n) {
-    p.Win.PV_Kind = static_cast<Integer>(kind);
-    p.Win.PV_Page = static_cast<Integer>(n);
-    const Sheet_Size sheet = kind >= 2 && kind <= 6 ? Sheet_Size{} : Preview_Button(p.Print, kind == 0   ? 0
-                                                                                          : kind == 1 ? 1
-                                                                                          : kind == 7 ? 3
-                                                                                                      : 4)
-                                                                           .sheet;
-    Recording_Surface window(sheet.width * 4, sheet.height * 4, 3.78);
-    window.set_scale(0, 0, sheet.width, sheet.height);
-    Draw_Preview(p, window, Program_Report_Pages(), {210, 297});
-    return window;
 }
 
 }  // namespace
@@ -239,7 +203,7 @@ TEST_P(Every_Sheet, PreviewSheetNIsPrintedSheetN) {
     EXPECT_EQ(Report_Sheet_Count(*p, Program_Report_Pages(), kind, {210, 297}), static_cast<int>(printed.size()))
         << what;
     for (std::size_t n = 1; n <= printed.size(); ++n) {
-        const Recording_Surface shown = Previewed(*p, kind, static_cast<int>(n));
+        const Recording_Surface shown = test::Preview_Sheet_N(*p, kind, static_cast<int>(n), {210, 297});
         ASSERT_FALSE(shown.calls.empty()) << what;
         EXPECT_EQ(shown.calls.front().kind, "clear") << what;
         EXPECT_EQ(shown.of("new_page").size(), 0u) << what;

@@ -133,6 +133,12 @@ bool Private_Cups::add_queue(const std::string& name) const {
     return run("lpadmin -p '" + name + "' -E -v file:///dev/null");
 }
 
+bool Private_Cups::add_queue(const std::string& name, const std::string& ppd) const {
+    const std::string file = dir_.file(name + ".ppd");
+    std::ofstream(file) << ppd;
+    return run("lpadmin -p '" + name + "' -E -v file:///dev/null -P '" + file + "'");
+}
+
 void Private_Cups::remove_queues() const {
     cups_dest_t* dests = nullptr;
     const int n = cupsGetDests(&dests);

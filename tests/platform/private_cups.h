@@ -32,6 +32,9 @@ public:
     bool run(const std::string& tool_and_arguments) const;
     // A raw queue that takes jobs and prints to nothing.
     bool add_queue(const std::string& name) const;
+    // A queue of the printer that the PPD text describes (its papers and
+    // the margins it cannot print in), printing to nothing.
+    bool add_queue(const std::string& name, const std::string& ppd) const;
     // Removes every queue.
     void remove_queues() const;
 

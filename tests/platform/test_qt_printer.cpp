@@ -13,7 +13,9 @@
 #include "platform/private_cups.h"
 #include "platform/qt_printer.h"
 #include "support/command_output.h"
+#include "support/limit_building.h"
 #include "support/new_project.h"
+#include "support/report_sheet_pairs.h"
 #include "support/scripted_ui.h"
 
 using namespace tarvelo;
@@ -125,4 +127,73 @@ TEST_F(Cups_Printing, EachPrinterKeepsItsPageSettingsForTheSession) {
     ASSERT_EQ(jobs.size(), 1u);
     const std::string info = test::Command_Output("pdfinfo '" + jobs[0].document + "'");
     EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+}
+
+namespace {
+
+// A printer that takes PDF as it comes, on A4 or Letter, and cannot print
+// within half an inch of the left and right edges, an inch of the top and
+// two thirds of an inch of the bottom (in points: x from 36, y from 48).
+const char* const Wide_Margins_Ppd = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "WIDE.PPD"
+*Manufacturer: "Test"
+*Product: "(Wide Margins)"
+*ModelName: "Wide Margins"
+*ShortNickName: "Wide Margins"
+*NickName: "Wide Margins"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "36 48 559 770"
+*ImageableArea Letter/US Letter: "36 48 576 720"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/US Letter: "612 792"
+)ppd";
+
+}  // namespace
+
+// A queue whose printer keeps wider margins than the PDF printer: the
+// preview breaks the tables of the cover and the arrangement reports of the
+// building at the table limits where that printer does, in both modes.
+TEST_F(Cups_Printing, ThePreviewBreaksWhereAQueueWithOtherMarginsDoes) {
+    ASSERT_TRUE(cups->add_queue("Wide", Wide_Margins_Ppd));
+    Qt_Printer printer;
+    printer.set_current_printer("Wide");
+    ASSERT_EQ(printer.current_printer(), "Wide");
+    const Printer_Port::Printable_Area area = printer.printable_area(Orientation::Portrait);
+    EXPECT_NEAR(area.width, (559 - 36) * 25.4 / 72, 0.1);
+    EXPECT_NEAR(area.height, (770 - 48) * 25.4 / 72, 0.1);
+    for (int mode : {0, 1}) {
+        auto q = test::Limit_Building();
+        Attach_Ui(*q, ui);
+        test::Tick_Every_Report(*q, mode, true);
+        for (int kind : mode == 0 ? std::vector<int>{2, 4, 5} : std::vector<int>{2, 3}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", kind " + std::to_string(kind));
+            test::Expect_Previewed_As_Printed(*q, printer, kind, [&] {
+                const auto jobs = cups->jobs("Wide");
+                return jobs.empty() ? std::string() : jobs.back().document;
+            });
+        }
+    }
 }
