@@ -127,12 +127,22 @@ float Draw_Span_Kabe_Table(const Project& p, Surface& s, const Page_Profile& pp,
     } else {
         heading(T);
     }
+    // Row `row` is the total row of a direction of a block that reaches it.
+    auto total_row = [&](int row) {
+        for (int fl = 0; fl < floors; ++fl) {
+            const Span_Block& b = blocks[fl];
+            if (row < b.rows() && (row == b.nX + 1 || row == b.nX + b.nY + 2)) return true;
+        }
+        return false;
+    };
     // The blocks stand side by side, so a table past the sheet's bottom
     // breaks both at the same row and goes on under its heading and heads
-    // on the next sheet; a block that has ended is not continued.
+    // on the next sheet; a block that has ended is not continued. A total
+    // never begins a sheet: its last entry row goes on with it.
     for (int a = 1; a < rows;) {
         const int fit = breaks ? std::max(rows_below(Y), 1) : rows;
-        const int z = std::min(a + fit, rows);
+        int z = std::min(a + fit, rows);
+        while (z < rows && z - 1 > a && total_row(z)) --z;
         for (int fl = 0; fl < floors; ++fl)
             if (a < blocks[fl].rows()) Draw_Block_Rows(p, s, pp, fl, blocks[fl], Y, a, std::min(z, blocks[fl].rows()));
         a = z;

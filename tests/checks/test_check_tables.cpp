@@ -291,6 +291,64 @@ TEST(Span_Kabe_Table, RowsPastTheSheetGoOnTheNext) {
     }
 }
 
+// A total never begins a continued sheet: where the break would put a
+// direction's "存在壁量" row at the top of the next sheet, under the heading
+// and the heads, its last entry row goes on with it (with both storeys' in
+// the same break), and the rows above stay. Lengths tell the rows apart:
+// 1F X 100.0 .., 1F Y 200.0 .., 2F X 300.0 .., 2F Y 400.0 ..; the totals
+// 1,111 and 2,222 (1F), 3,333 and 4,444 (2F).
+TEST(Span_Kabe_Table, ATotalGoesOnWithItsLastEntry) {
+    struct Case {
+        const char* what;
+        int floors;
+        int n[2][2];  // entries [storey][direction]
+        std::vector<const char*> stay, go;  // rows on sheet 1, rows on sheet 2
+    };
+    // One storey from 155.5 holds 27 body rows on the first sheet, two from 165.5 hold 25.
+    const Case cases[] = {
+        {"1F Y total at row 26", 2, {{20, 4}, {3, 3}}, {"202.0"}, {"203.0", "2,222"}},
+        {"1F X total at row 26", 2, {{25, 5}, {3, 3}}, {"123.0"}, {"124.0", "1,111", "200.0"}},
+        {"one storey, Y total at row 28", 1, {{20, 6}, {0, 0}}, {"204.0"}, {"205.0", "2,222"}},
+        {"2F Y total at 25 after 1F X total at 26", 2, {{25, 5}, {18, 5}},
+         {"122.0", "403.0"}, {"123.0", "124.0", "1,111", "404.0", "4,444"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = Project_With(c.floors);
+        auto& r = p->Kabe_Ryou;
+        p->Kabe_Bairitu(1) = 1.0f;
+        for (int fl = 0; fl < c.floors; ++fl)
+            for (int d = 0; d < 2; ++d) {
+                r.Span_Kabe_N(fl, d) = static_cast<Integer>(c.n[fl][d]);
+                for (int k = 0; k < c.n[fl][d]; ++k) {
+                    r.Span_Kabe_Code(fl, d, k) = 1, r.Span_Kabe_Count(fl, d, k) = 1;
+                    r.Span_Kabe_Len(fl, d, k) = 100.0f * static_cast<float>(1 + d + 2 * fl) + static_cast<float>(k);
+                }
+                r.Sonzai_Kabe(fl, d) = 1111.0f * static_cast<float>(1 + d + 2 * fl);
+            }
+        Recording_Surface paper = Sheet();
+        Draw_Span_Kabe_Table(*p, paper, Printer_Profile(), c.floors == 2 ? 165.5f : 155.5f);
+        const auto sheets = test::Split_Sheets(paper.calls);
+        ASSERT_EQ(sheets.size(), 2u);
+        auto sheet_of = [&](const std::string& text) {
+            int on = 0;
+            for (std::size_t i = 0; i < sheets.size(); ++i)
+                for (std::size_t found = sheets[i].find_all(text).size(); found > 0; --found)
+                    on = on == 0 ? static_cast<int>(i) + 1 : -1;
+            return on;  // 0 nowhere, -1 more than once
+        };
+        for (const char* t : c.stay) EXPECT_EQ(sheet_of(t), 1) << t;
+        for (const char* t : c.go) EXPECT_EQ(sheet_of(t), 2) << t;
+        // Every total on the sheet of its direction's last entry.
+        for (int fl = 0; fl < c.floors; ++fl)
+            for (int d = 0; d < 2; ++d) {
+                const int total = sheet_of(Table_Number(r.Sonzai_Kabe(fl, d), 0));
+                EXPECT_GT(total, 0) << fl << d;
+                EXPECT_EQ(total, sheet_of(Table_Number(r.Span_Kabe_Len(fl, d, c.n[fl][d] - 1), 1))) << fl << d;
+            }
+    }
+}
+
 TEST(Zone_Kabe_Table, RowsPerSurfaceSumsAndTheYAfter) {
     auto p = Project_With(2);
     auto& r = p->Kabe_Ryou;
