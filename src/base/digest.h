@@ -4,13 +4,15 @@
 // equal one only by a chance of about one in 2^64. Not for security.
 //
 // Values go in by their bytes: add numbers and arrays of numbers, never a
-// struct with padding.
+// struct with padding; a plain record goes in field by field (add_record).
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+
+#include "base/record_fields.h"
 
 namespace tarvelo {
 
@@ -47,6 +49,21 @@ public:
     void add(std::string_view s) {
         add(s.size());
         add_bytes(s.data(), s.size());
+    }
+
+    // Every field of a plain record (base/record_fields.h): numbers, texts,
+    // and records inside it field by field.
+    template <typename T>
+    void add_record(const T& r) {
+        For_Each_Field(r, [this](const auto& v) {
+            using V = std::remove_cvref_t<decltype(v)>;
+            if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>)
+                add(v);
+            else if constexpr (std::is_convertible_v<const V&, std::string_view>)
+                add(std::string_view(v));
+            else
+                add_record(v);
+        });
     }
 
     std::uint64_t value() const {

@@ -20,17 +20,9 @@ Surface* Sheet_Filter::pass() {
     drawn_ = true;
     if (sheet_ != keep_) return nullptr;
     Surface& o = *out_;
-    o.pen_mode = pen_mode;
-    o.draw_width = draw_width;
-    o.draw_style = draw_style;
-    o.fill_style = fill_style;
-    o.fill_color = fill_color;
-    o.fore_color = fore_color;
-    o.font_name = font_name;
+    // The whole drawing state, the font at the window's dots.
+    static_cast<Drawing_State&>(o) = *this;
     o.font_size = static_cast<float>(font_size * font_factor_);
-    o.font_bold = font_bold;
-    o.cad_lines = cad_lines;
-    o.cad_texts = cad_texts;
     return &o;
 }
 

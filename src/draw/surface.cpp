@@ -139,27 +139,10 @@ void Surface::new_page() {
     current_y = scale_top_;
 }
 
-Surface::State Surface::state() const {
-    return State{current_x,  current_y,  pen_mode,  draw_width, draw_style, fill_style,     fill_color,
-                 fore_color, back_color, font_name, font_size,  font_bold,  cad_lines,      cad_texts,
-                 drawn_on_page_};
-}
+Surface::State Surface::state() const { return State{*this, drawn_on_page_}; }
 
 void Surface::set_state(const State& s) {
-    current_x = s.current_x;
-    current_y = s.current_y;
-    pen_mode = s.pen_mode;
-    draw_width = s.draw_width;
-    draw_style = s.draw_style;
-    fill_style = s.fill_style;
-    fill_color = s.fill_color;
-    fore_color = s.fore_color;
-    back_color = s.back_color;
-    font_name = s.font_name;
-    font_size = s.font_size;
-    font_bold = s.font_bold;
-    cad_lines = s.cad_lines;
-    cad_texts = s.cad_texts;
+    static_cast<Drawing_State&>(*this) = s.drawing;
     drawn_on_page_ = s.drawn_on_page;
 }
 
@@ -167,14 +150,10 @@ std::uint64_t Surface::layer_key(std::uint64_t content, const State& s) const {
     Digest d;
     d.add(content);
     d.add(back_color_cleared_);
-    for (float v : {scale_left_, scale_top_, scale_width_, scale_height_, s.current_x, s.current_y, s.font_size})
-        d.add(v);
+    for (float v : {scale_left_, scale_top_, scale_width_, scale_height_}) d.add(v);
     for (double v : {device_width_px(), device_height_px(), dots_per_mm()}) d.add(v);
-    d.add(s.pen_mode);
-    for (int v : {s.draw_width, s.draw_style, s.fill_style, s.fill_color, s.fore_color, s.back_color}) d.add(v);
-    d.add(std::string_view(s.font_name));
-    for (bool v : {s.font_bold, s.drawn_on_page}) d.add(v);
-    for (std::uint8_t v : {s.cad_lines.layer, s.cad_lines.pen, s.cad_texts.layer, s.cad_texts.pen}) d.add(v);
+    d.add_record(s.drawing);
+    d.add(s.drawn_on_page);
     return d.value();
 }
 

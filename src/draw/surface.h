@@ -32,7 +32,40 @@ struct Point_F {
 // drawing the same thing twice gives the picture back.
 enum class Pen_Mode { Copy, Xor };
 
-class Surface {
+// The drawing state of a surface: what its primitives are drawn with besides
+// their own arguments. One record, so that what keeps or hands on the state
+// (a kept layer, the preview's sheet filter) takes every field of it, a
+// field added here as well.
+struct Drawing_State {
+    float current_x = 0;
+    float current_y = 0;
+    Pen_Mode pen_mode = Pen_Mode::Copy;  // lines, boxes, circles and polygons
+    int draw_width = 1;            // pen width in device pixels
+    int draw_style = 0;            // 0..4
+    int fill_style = 1;            // 0 solid, 1 transparent
+    Rgb_Color fill_color = 0;
+    Rgb_Color fore_color = 0;      // line colour when none is given, and text colour
+    Rgb_Color back_color = RGB(255, 255, 255);  // what clear() paints
+    std::string font_name = "ＭＳ ゴシック";
+    float font_size = 9;           // points
+    bool font_bold = false;
+    // A CAD drawing has layers and pens in place of colours and widths: the
+    // layer and pen of the lines, boxes and arcs that follow, and those of the
+    // texts. Surfaces that put ink on paper or screen ignore them.
+    struct Cad_Attr {
+        std::uint8_t layer = 0;
+        std::uint8_t pen = 1;
+        friend bool operator==(const Cad_Attr&, const Cad_Attr&) = default;
+    };
+    Cad_Attr cad_lines;
+    Cad_Attr cad_texts;
+
+    friend bool operator==(const Drawing_State&, const Drawing_State&) = default;
+};
+
+// The surface's drawing state is its Drawing_State, read and set field by
+// field (s.fore_color = ...) as a picture box's properties are.
+class Surface : public Drawing_State {
 public:
     virtual ~Surface() = default;
 
@@ -60,29 +93,6 @@ public:
     // Device pixels back to user units (a mouse position on the surface).
     float to_user_x(double px) const;
     float to_user_y(double py) const;
-
-    // --- drawing state ---------------------------------------------------------
-    float current_x = 0;
-    float current_y = 0;
-    Pen_Mode pen_mode = Pen_Mode::Copy;  // lines, boxes, circles and polygons
-    int draw_width = 1;            // pen width in device pixels
-    int draw_style = 0;            // 0..4
-    int fill_style = 1;            // 0 solid, 1 transparent
-    Rgb_Color fill_color = 0;
-    Rgb_Color fore_color = 0;      // line colour when none is given, and text colour
-    Rgb_Color back_color = RGB(255, 255, 255);  // what clear() paints
-    std::string font_name = "ＭＳ ゴシック";
-    float font_size = 9;           // points
-    bool font_bold = false;
-    // A CAD drawing has layers and pens in place of colours and widths: the
-    // layer and pen of the lines, boxes and arcs that follow, and those of the
-    // texts. Surfaces that put ink on paper or screen ignore them.
-    struct Cad_Attr {
-        std::uint8_t layer = 0;
-        std::uint8_t pen = 1;
-    };
-    Cad_Attr cad_lines;
-    Cad_Attr cad_texts;
 
     // Height of one text cell (one em) and width of a text by the byte rule,
     // both in user units along the vertical and horizontal axes.
@@ -165,16 +175,10 @@ protected:
     virtual void end_layer(std::uint64_t, bool) {}
 
 private:
-    // The drawing state a layer starts from and leaves.
+    // The state a layer starts from and leaves: the drawing state and
+    // whether the page has been drawn on.
     struct State {
-        float current_x, current_y;
-        Pen_Mode pen_mode;
-        int draw_width, draw_style, fill_style;
-        Rgb_Color fill_color, fore_color, back_color;
-        std::string font_name;
-        float font_size;
-        bool font_bold;
-        Cad_Attr cad_lines, cad_texts;
+        Drawing_State drawing;
         bool drawn_on_page;
     };
     State state() const;

@@ -5,6 +5,7 @@
 #include "checks/preview.h"
 #include "checks/sheet_filter.h"
 #include "draw/report_text.h"
+#include "support/drawing_states.h"
 #include "support/new_project.h"
 #include "support/recording_printer.h"
 #include "support/recording_surface.h"
@@ -310,6 +311,17 @@ TEST(PreviewDrawing, TheSheetFilterHandsOnOneSheet) {
     EXPECT_EQ(window.calls[1].kind, "line");
     EXPECT_EQ(window.calls[1].y2, 8);
     EXPECT_EQ(window.calls[1].color, RGB(1, 2, 3));
+    // The whole drawing state goes on with what is drawn on the sheet kept,
+    // the font size at the window's dots.
+    test::Recording_Surface other(700, 990, 96 / 25.4);
+    other.set_scale(0, 0, 210, 297);
+    Sheet_Filter g(&other, {200, 287}, 1);
+    static_cast<Drawing_State&>(g) = test::Every_Field_Changed(g);
+    g.line(1, 2, 3, 4);
+    Drawing_State on_window = other, on_sheet = g;
+    EXPECT_NEAR(on_window.font_size / on_sheet.font_size, (990.0 / 297) / (96 / 25.4), 1e-5);
+    on_window.font_size = on_sheet.font_size;
+    EXPECT_TRUE(on_window == on_sheet);
     // Counting alone: nothing goes on, the sheets are counted all the same.
     Sheet_Filter count(nullptr, {200, 287}, 1);
     EXPECT_EQ(count.sheets(), 0);

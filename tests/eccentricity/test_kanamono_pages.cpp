@@ -52,9 +52,9 @@ bool Has(const std::vector<std::string>& t, const std::string& x) {
 
 // The drawing of each sheet: every primitive but the clearing, the breaks and
 // the opening blank, with its place.
-using Sheet = std::vector<std::string>;
-std::vector<Sheet> Sheets(const Recording_Surface& s) {
-    std::vector<Sheet> r(1);
+using Sheet_Drawing = std::vector<std::string>;
+std::vector<Sheet_Drawing> Sheets(const Recording_Surface& s) {
+    std::vector<Sheet_Drawing> r(1);
     for (const auto& c : s.calls) {
         if (c.kind == "new_page") r.emplace_back();
         if (c.kind == "clear" || c.kind == "new_page" || (c.kind == "text" && c.text == " ")) continue;

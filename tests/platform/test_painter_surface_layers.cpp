@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/painter_surface.h"
+#include "support/drawing_states.h"
 
 using namespace tarvelo;
 
@@ -84,6 +85,7 @@ struct Twin {
         EXPECT_EQ(kept.fill_style, straight.fill_style) << what;
         EXPECT_EQ(kept.fill_color, straight.fill_color) << what;
         EXPECT_EQ(kept.fore_color, straight.fore_color) << what;
+        EXPECT_TRUE(static_cast<const Drawing_State&>(kept) == static_cast<const Drawing_State&>(straight)) << what;
         kept.bind(&kept_img);
         straight.bind(&straight_img);
     }
@@ -150,6 +152,32 @@ TEST(PainterSurfaceLayers, AnyChangeDrawsTheLayerAgain) {
             t.Layer(content, draw);
             EXPECT_EQ(t.kept_draws, draws + 1) << c.name;
             t.Expect_Same(c.name);
+        }
+    }
+}
+
+// Whatever field of the drawing state differs after the clear, the layer is
+// drawn again once and then kept as it now stands: the state the key is
+// taken from is the whole record, a field added to it too.
+TEST(PainterSurfaceLayers, AChangeOfAnyFieldOfTheDrawingStateDrawsTheLayerAgain) {
+    Twin t;
+    auto draw = [](Surface& s) { Draw_Sample(s, 0); };
+    t.Clear();
+    const Drawing_State start = t.kept;
+    t.Layer(1, draw);
+    for (std::size_t field = 0; field < test::Drawing_State_Fields; ++field) {
+        const Drawing_State changed = test::Changed_Field(start, field);
+        const int draws = t.kept_draws;
+        for (int i = 0; i < 2; ++i) {
+            // Cleared in the state's own colour, then the state set whole.
+            for (Surface* s : t.Both()) {
+                static_cast<Drawing_State&>(*s) = changed;
+                s->clear();
+                static_cast<Drawing_State&>(*s) = changed;
+            }
+            t.Layer(1, draw);
+            EXPECT_EQ(t.kept_draws, draws + 1) << "field " << field;
+            t.Expect_Same("a field of the drawing state changed");
         }
     }
 }
