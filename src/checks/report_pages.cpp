@@ -32,18 +32,8 @@ const Report_Pages& Program_Report_Pages() {
 }
 
 Page_Fn Preview_Page(const Report_Pages& pages, int kind) {
-    switch (kind) {
-    case 0: return pages.Fusezu;
-    case 1: return pages.Jikugumizu;
-    case 2: return pages.Title;
-    case 3: return pages.Kabe;
-    case 4: return pages.Jyuusin;
-    case 5: return pages.Hensin;
-    case 6: return pages.Kanamono;
-    case 7: return pages.Mitukemenseki;
-    case 8: return pages.Chokkaritu;
-    default: return nullptr;
-    }
+    if (kind < 0 || kind > 8) return nullptr;
+    return pages.*Preview_Slots[kind];
 }
 
 }  // namespace tarvelo

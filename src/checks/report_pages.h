@@ -50,7 +50,13 @@ struct Report_Pages {
 // The pages of the program, as far as they exist.
 const Report_Pages& Program_Report_Pages();
 
-// The slot of a preview kind 0..8; nullptr for other kinds.
+// The slot each preview kind 0..8 shows.
+inline constexpr Page_Fn Report_Pages::*Preview_Slots[9] = {
+    &Report_Pages::Fusezu,   &Report_Pages::Jikugumizu,    &Report_Pages::Title,
+    &Report_Pages::Kabe,     &Report_Pages::Jyuusin,       &Report_Pages::Hensin,
+    &Report_Pages::Kanamono, &Report_Pages::Mitukemenseki, &Report_Pages::Chokkaritu};
+
+// The page in the slot of a preview kind 0..8; nullptr for other kinds.
 Page_Fn Preview_Page(const Report_Pages& pages, int kind);
 
 }  // namespace tarvelo

@@ -165,7 +165,7 @@ std::string First_Difference(const std::vector<std::string>& a, const std::vecto
 // The sheets of report `kind` as the print run prints it alone.
 std::vector<Recording_Surface> Printed(Project& p, int kind) {
     Report_Pages one;
-    test::Kind_Slot(one, kind) = Preview_Page(Program_Report_Pages(), kind);
+    one.*Preview_Slots[kind] = Preview_Page(Program_Report_Pages(), kind);
     test::Recording_Printer printer;
     if (Print_Run(p, printer, one) != Print_Outcome::Printed) return {};
     return test::Split_Sheets(printer.documents.back().calls);

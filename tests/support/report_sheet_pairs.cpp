@@ -13,20 +13,6 @@
 
 namespace tarvelo::test {
 
-Page_Fn& Kind_Slot(Report_Pages& pages, int kind) {
-    switch (kind) {
-    case 0: return pages.Fusezu;
-    case 1: return pages.Jikugumizu;
-    case 2: return pages.Title;
-    case 3: return pages.Kabe;
-    case 4: return pages.Jyuusin;
-    case 5: return pages.Hensin;
-    case 6: return pages.Kanamono;
-    case 7: return pages.Mitukemenseki;
-    default: return pages.Chokkaritu;
-    }
-}
-
 int Kind_Button(int kind) { return kind == 0 ? 0 : kind == 1 ? 1 : kind == 7 ? 3 : kind == 8 ? 4 : 2; }
 
 namespace {
@@ -106,7 +92,7 @@ std::string First_Difference(const std::vector<const Call*>& shown, const std::v
 
 Printed_Report Print_Report(Project& p, Printer_Port& printer, int kind) {
     Report_Pages one;
-    Kind_Slot(one, kind) = Copying[kind >= 0 && kind <= 8 ? kind : 8];
+    if (kind >= 0 && kind <= 8) one.*Preview_Slots[kind] = Copying[kind];
     std::vector<Call> copied;
     copy_to = &copied;
     Printed_Report r;

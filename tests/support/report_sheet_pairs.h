@@ -12,8 +12,6 @@
 
 namespace tarvelo::test {
 
-// The slot of preview kind 0..8 (any other kind: the direct-below ratio's).
-Page_Fn& Kind_Slot(Report_Pages& pages, int kind);
 // The preview button whose sheet a kind is shown on: the drawing sheets'
 // own, the cover's for the check pages.
 int Kind_Button(int kind);
