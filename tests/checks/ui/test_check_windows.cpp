@@ -243,7 +243,6 @@ TEST(S_Disp_Window, ChecksInRedFollowEditsAndScrollToTheBottom) {
     r.Hituyo_Kabe_Jisin(0) = 900;
     w.Bord_Resize();
     EXPECT_GT(Red_Pixels(w.page()), 20);
-    w.page().save(QStringLiteral("s_disp_page.png"));
 
     // Scrolled to the end, the page's bottom edge meets the status strip.
     auto* scroll = w.findChild<QScrollBar*>();
