@@ -10,6 +10,7 @@
 #include "editors/plan_input.h"
 #include "main_window/ui/splash_window.h"
 #include "program_fixture.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -68,7 +69,7 @@ TEST_F(Start, WithoutAPathTheMainWindowAndToolWindowsComeUpUnmodified) {
     EXPECT_GE(windows().edit_screen.get().refresh_count, 1);
     EXPECT_GE(windows().edit_jiku.get().refresh_count, 1);
     // The main window stands where the defaults put it: 1000 twips.
-    EXPECT_EQ(main().frameGeometry().topLeft(), QPoint(67, 67));
+    EXPECT_EQ(Place_Of(main()), QPoint(67, 67));
 }
 
 TEST_F(Start, StoredPreferencesAreTakenAtStart) {
@@ -85,7 +86,7 @@ TEST_F(Start, StoredPreferencesAreTakenAtStart) {
     EXPECT_EQ(p().Ctl.Chk_Size, 1);
     EXPECT_EQ(p().Win_Ver, 0.0f);  // the platform reports no Windows version
     EXPECT_EQ(p().Gaiyou.Title_Jimusyo, "山田設計");
-    EXPECT_EQ(main().frameGeometry().topLeft(), QPoint(200, 100));
+    EXPECT_EQ(Place_Of(main()), QPoint(200, 100));
 }
 
 TEST_F(Start, AnOutOfRangeBackdropPreferenceLeavesTheBackdropOff) {
