@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "editors/plan_input.h"
 #include "main_window/ui/splash_window.h"
@@ -43,6 +45,22 @@ TEST_F(Start, QuotedCommandLinePathIsOpenedWithoutAQuestion) {
     EXPECT_FALSE(main_shown_at_load);
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(p().Koushin_Flag, 0);
+}
+
+// A relative path names a file of the folder the program was started in: the
+// project is opened by its whole path, so that the file dialog later starts
+// in that project's folder.
+TEST_F(Start, ARelativeCommandLinePathIsTakenFromTheCurrentFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Current_Folder {
+        QString before = QDir::currentPath();
+        ~Current_Folder() { QDir::setCurrent(before); }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const std::string here = QDir::currentPath().toStdString();
+    Launch({"tarvelo", "examples/sample_house.tvf"});
+    EXPECT_EQ(loaded_paths, std::vector<std::string>{here + "/examples/sample_house.tvf"});
 }
 
 TEST_F(Start, WithoutAPathTheMainWindowAndToolWindowsComeUpUnmodified) {
