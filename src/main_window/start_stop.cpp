@@ -1,6 +1,7 @@
 #include "main_window/start_stop.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "model/init_data.h"
 #include "base/numbers.h"
@@ -33,6 +34,12 @@ std::string Command_Line_Path(const std::vector<std::string>& args) {
     }
     line.erase(std::remove(line.begin(), line.end(), '"'), line.end());
     return line;
+}
+
+std::string Path_From_Folder(const std::string& path, const std::string& folder) {
+    const std::filesystem::path p(path);
+    if (path.empty() || p.is_absolute()) return path;
+    return (std::filesystem::path(folder) / p).lexically_normal().string();
 }
 
 bool Ask_Before_Exit(Project& p, const std::function<bool(int overwrite)>& file_save) {

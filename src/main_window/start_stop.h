@@ -25,6 +25,9 @@ bool Drag_Full_Windows_Off(const std::string& value);
 // The project path of the command line: every argument after the program's
 // name joined by blanks, with the quote characters removed; "" for none.
 std::string Command_Line_Path(const std::vector<std::string>& args);
+// A relative path names a file of the given folder (the one the program was
+// started in): the whole path; a whole or empty path as it is.
+std::string Path_From_Folder(const std::string& path, const std::string& folder);
 
 // The two questions before the program ends. With unsaved changes: save?
 // (Yes saves through file_save, given the overwrite flag 1 when the project

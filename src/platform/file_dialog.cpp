@@ -76,6 +76,7 @@ std::unique_ptr<QFileDialog> File_Dialog::make(QWidget* parent, const File_Dialo
     d->setOption(QFileDialog::DontUseNativeDialog);
     d->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d->setOption(QFileDialog::DontConfirmOverwrite, request.caller_asks_to_replace);
     d->setViewMode(QFileDialog::Detail);
     const QFileInfo info(start);
     if (!start.isEmpty() && info.isDir()) {

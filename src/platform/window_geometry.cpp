@@ -46,8 +46,16 @@ QSize Screen_Twips() {
     return {To_Twips(px.width()), To_Twips(px.height())};
 }
 
-int Left_Twips(const QWidget& w) { return To_Twips(w.frameGeometry().x()); }
-int Top_Twips(const QWidget& w) { return To_Twips(w.frameGeometry().y()); }
+Window_Frame Frame_Of(const QWidget& w) {
+    const QRect client = w.geometry(), frame = w.frameGeometry();
+    return {client, QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                             frame.bottom() - client.bottom())};
+}
+
+QPoint Place_Twips(const Window_Frame& w) { return {To_Twips(w.client.x()), To_Twips(w.client.y())}; }
+
+int Left_Twips(const QWidget& w) { return Place_Twips(Frame_Of(w)).x(); }
+int Top_Twips(const QWidget& w) { return Place_Twips(Frame_Of(w)).y(); }
 
 std::vector<QRect> Screen_Areas() {
     std::vector<QRect> areas;
@@ -78,15 +86,24 @@ bool On_A_Screen(const QRect& frame, const std::vector<QRect>& screens) {
     return false;
 }
 
-void Move_Twips(QWidget& w, double left, double top, double default_left, double default_top) {
-    const QSize size = w.frameGeometry().size();
+Window_Move Place_For(const Window_Frame& w, double left, double top, double default_left, double default_top,
+                      const std::vector<QRect>& screens) {
     // Far beyond any screen (where a pixel count would not even hold) is off
     // every screen too.
     const auto reach = [](double twips) { return std::isfinite(twips) && std::fabs(twips / Twips_Per_Pixel) <= Pixel_Reach; };
-    QPoint at(To_Pixels(left), To_Pixels(top));
-    if (!reach(left) || !reach(top) || !On_A_Screen(QRect(at, size)))
-        at = QPoint(To_Pixels(default_left), To_Pixels(default_top));
-    w.move(at);
+    QRect client(QPoint(To_Pixels(default_left), To_Pixels(default_top)), w.client.size());
+    const QRect kept(QPoint(To_Pixels(left), To_Pixels(top)), w.client.size());
+    if (reach(left) && reach(top) && On_A_Screen(kept.marginsAdded(w.frame), screens)) client = kept;
+    const bool at_a_top = std::any_of(screens.begin(), screens.end(), [&client](const QRect& s) {
+        return s.top() == client.top() && s.left() <= client.right() && client.left() <= s.right();
+    });
+    return {client.topLeft(), at_a_top};
+}
+
+void Move_Twips(QWidget& w, double left, double top, double default_left, double default_top) {
+    const Window_Move to = Place_For(Frame_Of(w), left, top, default_left, default_top);
+    if (to.frame) w.move(to.at);
+    else w.setGeometry(QRect(to.at, w.size()));
 }
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 // Window positions and sizes as the settings store keeps them: twips, 15 to
 // the pixel, as number texts under application Kelvintra, section Tarvelo.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -32,7 +33,21 @@ void Store_Twips(Settings_Store& s, const std::string& key, int twips);
 // The primary screen in twips.
 QSize Screen_Twips();
 
-// Position of a top-level window (its frame) in twips.
+// What a top-level window reports of itself, in pixels: its client area and
+// the frame round it as far as the window system knows it (none before the
+// window was first shown).
+struct Window_Frame {
+    QRect client;
+    QMargins frame;
+};
+Window_Frame Frame_Of(const QWidget& w);
+
+// A window's place is kept as the top left of its client area, in twips, and
+// given back as the client area's: the window system puts a client area where
+// it is asked to, while a frame's place asked for before the window manager
+// framed the window can end up as the client area's, and the window would
+// move by its caption at every start.
+QPoint Place_Twips(const Window_Frame& w);
 int Left_Twips(const QWidget& w);
 int Top_Twips(const QWidget& w);
 
@@ -46,8 +61,17 @@ QSize Fit_Size(QSize px, const std::vector<QRect>& screens = Screen_Areas());
 // Whether a window of the given frame can be reached on one of the screens:
 // its top edge lies on a screen, with at least part of its title strip.
 bool On_A_Screen(const QRect& frame, const std::vector<QRect>& screens = Screen_Areas());
-// Moves a top-level window's frame to (left, top) twips; when the window
-// would lie off every screen there, to its default place.
+// Where a window goes for a place kept as (left, top) twips: its client area
+// to that place or, when the window with its frame (as far as known) would
+// lie off every screen there, to the default place. A client area at the top
+// of a screen leaves its caption no room: there the frame goes to the place.
+struct Window_Move {
+    QPoint at;   // pixels
+    bool frame;  // at is the frame's top left, else the client area's
+};
+Window_Move Place_For(const Window_Frame& w, double left, double top, double default_left, double default_top,
+                      const std::vector<QRect>& screens = Screen_Areas());
+// Moves a top-level window as Place_For says.
 void Move_Twips(QWidget& w, double left, double top, double default_left = 0, double default_top = 0);
 
 }  // namespace tarvelo

@@ -23,6 +23,9 @@ struct File_Dialog_Request {
     std::string filter;             // "Tarveloﾌｧｲﾙ(*.tvf)|*.tvf"
     std::string start_name;         // the file name to start with; empty keeps the last one
     bool from_program_folder = false;  // start in the program's folder
+    // The caller asks its own question before it replaces a file that is
+    // there: a save dialog then asks none of its own.
+    bool caller_asks_to_replace = false;
 };
 
 class Dialogs {

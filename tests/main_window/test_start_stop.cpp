@@ -50,6 +50,23 @@ TEST(Start_Settings, CommandLinePathLosesItsQuotes) {
     EXPECT_EQ(Command_Line_Path(Args{"tarvelo", "a\"b\".tvf"}), "ab.tvf");
 }
 
+TEST(Start_Settings, ARelativePathNamesAFileOfTheFolderStartedIn) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* whole;
+    };
+    const Case cases[] = {
+        {"examples/sample_house.tvf", "/home/u/clone", "/home/u/clone/examples/sample_house.tvf"},
+        {"./My Houses/邸.tvf", "/home/u", "/home/u/My Houses/邸.tvf"},
+        {"../a.tvf", "/home/u/clone", "/home/u/a.tvf"},
+        {"a.tvf", "/", "/a.tvf"},
+        {"/srv/a.tvf", "/home/u", "/srv/a.tvf"},
+        {"", "/home/u", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Path_From_Folder(c.path, c.folder), c.whole) << c.path;
+}
+
 TEST(Exit, QuestionsSaveAndAnswers) {
     struct Case {
         const char* name;

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -15,14 +16,21 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 
+#include "checks/print_run.h"
+#include "drawings/cad/cad_buffer.h"
+#include "drawings/cad/jwc_writer.h"
 #include "files/background_reader.h"
+#include "files/list_files.h"
+#include "files/project_file.h"
 #include "main_window/main_commands.h"
 #include "main_window/start_stop.h"
 #include "model/project.h"
 #include "platform/file_dialog.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_japanese.h"
+#include "support/recording_printer.h"
 
 using namespace tarvelo;
 
@@ -154,4 +162,76 @@ TEST(Qt_Dialogs, EnterOnTheExitQuestionEndsAndOnNewKeepsTheInput) {
     press_enter();
     EXPECT_FALSE(File_New(*p, settings));
     EXPECT_EQ(p->Gaiyou.Title, "Enter で消えない");
+}
+
+// Saved over a file that is there, each save asks once whether to replace
+// it: the JWC exports (both through one writer) with their own question and
+// No as its default, the project, the lists and the PDF with the dialog's.
+TEST(Qt_Dialogs, EverySaveOverAFileThatIsThereAsksOnceWhetherToReplaceIt) {
+    ASSERT_TRUE(Speak_Japanese());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Qt_Dialogs boxes(dir.path());
+    auto p = Make_Project();
+    p->Dialog = &boxes;
+    p->Gaiku_N(0) = 4;
+    p->Print.Check1(Box_Title) = true;
+    Report_Pages cover;
+    cover.Title = [](const Project&, Surface&, const Page_Profile&) {};
+    test::Recording_Printer printer;
+    printer.current = Pdf_Printer_Name;
+    Cad_Buffer drawing;
+    Init_Cad(drawing);
+    // Each save starts its dialog with the file where it takes a last name.
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const std::string& path)> save;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"project", "家.tvf", [&](const std::string& path) { p->Last_Project_File = path; File_Save(*p, 0); },
+         "は既に存在します"},
+        {"wall list", "壁.tvd", [&](const std::string& path) { p->Last_Jiku_List_File = path; Save_Jiku_List_File(*p); },
+         "は既に存在します"},
+        {"floor list", "床.tvy", [&](const std::string& path) { p->Last_Yuka_List_File = path; Save_Yuka_List_File(*p); },
+         "は既に存在します"},
+        {"PDF", "家.pdf", [&](const std::string&) { Print_Run(*p, printer, cover); }, "は既に存在します"},
+        {"JWC", "伏図.jwc", [&](const std::string&) { Cad_Out(*p, drawing, 100); }, "同名のファイルがあります!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir(dir.path()).filePath(QString::fromUtf8(c.file));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        // Every box is answered Yes; the name of the file that is there is
+        // typed into the file dialog.
+        bool chosen = false;
+        std::vector<std::pair<QString, QMessageBox::StandardButton>> asked;  // after the file was chosen
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                chosen = true;
+                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(path);
+                // As its button does, once this answer is over: the dialog's
+                // own question may come up inside.
+                QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                if (chosen) asked.emplace_back(box->text(), box->standardButton(box->defaultButton()));
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answer.start(10);
+        c.save(path.toStdString());
+        answer.stop();
+        EXPECT_TRUE(chosen);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].first.contains(QString::fromUtf8(c.question))) << asked[0].first.toStdString();
+        EXPECT_TRUE(asked[0].first.contains(QString::fromUtf8(c.file))) << asked[0].first.toStdString();
+        EXPECT_EQ(asked[0].second, QMessageBox::No);
+    }
 }

@@ -54,7 +54,8 @@ void Print_PV::Show_Modal() {
 void Print_PV::Fit_Frame() {
     if (!fit_frame_ || share_.isEmpty()) return;
     // A window manager may put its frame round the window only after it
-    // showed it: the window moves when it does.
+    // showed it: the window moves (placed by its frame) or is painted
+    // (placed by its client area) once it has it.
     const QRect frame = frameGeometry();
     if (frame == geometry()) return;
     fit_frame_ = false;
@@ -79,6 +80,7 @@ void Print_PV::Form_Resize() {
 }
 
 void Print_PV::paintEvent(QPaintEvent*) {
+    Fit_Frame();
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
 }

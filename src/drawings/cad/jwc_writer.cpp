@@ -216,6 +216,7 @@ Cad_Out_Result Cad_Out(Project& p, const Cad_Buffer& b, std::int16_t Cad_Scale) 
     req.save = true;
     req.filter = Jwc_Filter;
     req.start_name = Jwc_Start_Name;
+    req.caller_asks_to_replace = true;
     const std::string chosen = p.Dialog->choose_file(req);
     if (chosen.empty()) return Cad_Out_Result::Cancelled;
     const std::string path = Jwc_Target_Path(chosen);

@@ -1,5 +1,6 @@
 #include "main_window/ui/startup.h"
 
+#include <QDir>
 #include <QFont>
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +64,7 @@ void Program::Main(const std::vector<std::string>& args) {
     main_->file_save = file_save;
     hooks_->set_main_window(main_.get());
     main_->Form_Load();
-    const std::string path = Command_Line_Path(args);
+    const std::string path = Path_From_Folder(Command_Line_Path(args), QDir::currentPath().toStdString());
     if (!path.empty()) main_->File_Load(path);
     main_->show();
 }

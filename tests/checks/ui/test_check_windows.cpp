@@ -17,6 +17,7 @@
 #include "platform/window_geometry.h"
 #include "platform/window_slot.h"
 #include "support/recording_printer.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 
@@ -60,8 +61,10 @@ TEST(S_Disp_Window, GeometryFromTheStoredSettings) {
         Memory_Settings s;
         for (auto [k, v] : c.stored) s.set(Settings_App, Settings_Section, k, v);
         S_Disp w(*p, s);
+        // The place as loaded (at the top of the screen it is the frame's).
+        const QPoint placed = test::Place_Of(w);
         w.show();
-        EXPECT_EQ(w.pos(), c.pos);
+        EXPECT_EQ(placed, c.pos);
         EXPECT_EQ(w.size(), c.size);
         EXPECT_EQ(w.bord()->size(), c.bord);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("筋違チェック"));
@@ -101,7 +104,7 @@ TEST(S_Disp_Window, ANewProjectUnloadsItAndItStoresItsPlaceUnlessMinimised) {
     p->Order = &hooks;
 
     slot.get().show();
-    slot.get().move(20, 40);
+    test::Drag_To(slot.get(), 20, 40);
     slot.get().resize(300, 420);
     Init_Data(*p, s);
     EXPECT_EQ(slot.loaded(), nullptr);
@@ -113,7 +116,7 @@ TEST(S_Disp_Window, ANewProjectUnloadsItAndItStoresItsPlaceUnlessMinimised) {
     EXPECT_EQ(Stored(s, "bord_Height"), std::to_string(To_Twips(static_cast<int>(std::lround(300 * 1.42)))));
 
     // Loaded again with what it stored.
-    EXPECT_EQ(slot.get().pos(), QPoint(20, 40));
+    EXPECT_EQ(test::Place_Of(slot.get()), QPoint(20, 40));
     slot.get().setWindowState(Qt::WindowMinimized);
     s.set(Settings_App, Settings_Section, "Sdisp_Left", "1");
     slot.unload();
@@ -142,7 +145,7 @@ TEST(Print_Menu_Dialog, CapacityRuleChoiceReachesTheProject) {
 
     // Shown modally; "ｷｬﾝｾﾙ" stores the place and hides, the choice stays.
     QTimer::singleShot(0, &menu, [&] {
-        menu.move(60, 45);
+        test::Drag_To(menu, 60, 45);
         menu.Command3_Click();
     });
     menu.Show_Modal();
@@ -295,7 +298,7 @@ TEST(S_Disp_Window, ScrollBarAtTheRightEdgeAndTheCloseBoxStoresAndUnloads) {
     });
     S_Disp& w = slot.get();
     w.show();
-    w.move(20, 40);
+    test::Drag_To(w, 20, 40);
     w.resize(300, 420);
     auto* scroll = w.findChild<QScrollBar*>();
     ASSERT_NE(scroll, nullptr);
@@ -309,7 +312,7 @@ TEST(S_Disp_Window, ScrollBarAtTheRightEdgeAndTheCloseBoxStoresAndUnloads) {
     EXPECT_EQ(Stored(s, "Sdisp_Width"), "4500");
     EXPECT_EQ(Stored(s, "Sdisp_Height"), "6300");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(slot.get().pos(), QPoint(20, 40));
+    EXPECT_EQ(test::Place_Of(slot.get()), QPoint(20, 40));
     EXPECT_EQ(slot.get().size(), QSize(300, 420));
 }
 

@@ -17,6 +17,7 @@
 #include "support/new_project.h"
 #include "support/recording_printer.h"
 #include "support/scripted_ui.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 
@@ -262,7 +263,7 @@ TEST_F(Dialog, ClosingThePreviewStoresItsPlaceAndLetsItGo) {
     };
     pv->Set_Sheet(Start_Preview(*p, 0), 1000);
     QTimer::singleShot(0, pv, [&] {
-        pv->move(20, 30);
+        test::Drag_To(*pv, 20, 30);
         pv->close();
     });
     pv->Show_Modal();

@@ -9,6 +9,7 @@
 #include "editors/ui/edit_screen.h"
 #include "editors/ui/form1.h"
 #include "platform/window_geometry.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 
@@ -104,7 +105,7 @@ TEST(Tool_Windows, OnlyThePaletteAndTheTransferSettingsCloseFromTheirTitleBar) {
         bool closed = false;
         w->closed_by_user = [&] { closed = true; };
         w->show();
-        w->move(15, 30);
+        test::Drag_To(*w, 15, 30);
         const bool closes = std::string(k.prefix) == "Comm_" || std::string(k.prefix) == "Copy_";
         EXPECT_EQ(w->close(), closes);
         EXPECT_EQ(closed, closes);

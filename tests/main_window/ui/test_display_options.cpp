@@ -10,6 +10,7 @@
 #include "menus_fixture.h"
 #include "model/overview.h"
 #include "wind/ui/form3.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -141,14 +142,14 @@ TEST_F(Options, TheBraceCheckWindowsCloseBoxUnloadsItAndTheButtonLoadsItAgain) {
     Launch_Program();
     opt().Command6()->click();
     ASSERT_TRUE(Shown(windows().s_disp));
-    windows().s_disp.loaded()->move(30, 45);
+    test::Drag_To(*windows().s_disp.loaded(), 30, 45);
     EXPECT_TRUE(windows().s_disp.loaded()->close());
     EXPECT_EQ(windows().s_disp.loaded(), nullptr);
     EXPECT_EQ(settings.get(Settings_App, Settings_Section, "Sdisp_Left", ""), "450");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     opt().Command6()->click();
     EXPECT_TRUE(Shown(windows().s_disp));
-    EXPECT_EQ(windows().s_disp.loaded()->pos(), QPoint(30, 45));
+    EXPECT_EQ(test::Place_Of(*windows().s_disp.loaded()), QPoint(30, 45));
 }
 
 TEST_F(Options, EditorButtonsShowTheirEditors) {

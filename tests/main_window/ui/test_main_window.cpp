@@ -13,10 +13,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "main_window/ui/main_menus.h"
 #include "platform/program_icon.h"
 #include "main_window/ui/overview_inputs.h"
 #include "model/overview.h"
 #include "program_fixture.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -82,7 +84,7 @@ TEST_F(Main_Window_Test, MinimisingHidesEveryToolWindowAndRestoringBringsBackThr
 
 TEST_F(Main_Window_Test, ClosedCommandPaletteIsLoadedAgainWhenTheMainWindowIsRestored) {
     Launch();
-    windows().form1.get().move(40, 60);
+    Drag_To(windows().form1.get(), 40, 60);
     windows().form1.get().close();
     EXPECT_EQ(stored("Comm_Left"), "600");
     EXPECT_EQ(stored("Comm_Top"), "900");
@@ -92,7 +94,7 @@ TEST_F(Main_Window_Test, ClosedCommandPaletteIsLoadedAgainWhenTheMainWindowIsRes
     main().setWindowState(Qt::WindowMinimized);
     main().setWindowState(Qt::WindowNoState);
     ASSERT_TRUE(Shown(windows().form1));
-    EXPECT_EQ(windows().form1.loaded()->pos(), QPoint(40, 60));
+    EXPECT_EQ(Place_Of(*windows().form1.loaded()), QPoint(40, 60));
 }
 
 TEST_F(Main_Window_Test, ExitAsksItsQuestionsAndStoresPlacesAndNames) {
@@ -126,8 +128,8 @@ TEST_F(Main_Window_Test, ExitAsksItsQuestionsAndStoresPlacesAndNames) {
         save_works = c.save_works;
         settings.set(Settings_Title_App, Settings_Title_Section, "MainLeft", "777");
         Launch();
-        main().move(100, 80);
-        windows().edit_screen.get().move(30, 45);
+        Drag_To(main(), 100, 80);
+        Drag_To(windows().edit_screen.get(), 30, 45);
         Set_Overview_Text(p(), B::Title_Jimusyo, 0, "山田設計");
         Set_Check2(p(), c.auto_save);
         p().Koushin_Flag = c.modified ? 1 : 0;
@@ -230,7 +232,33 @@ TEST_F(Main_Window_Test, AStoredPlaceOffEveryScreenOpensAtTheFirstStartsPlace) {
         settings.set(Settings_Title_App, Settings_Title_Section, "MainTop", c.top);
         program.reset();
         Launch();
-        EXPECT_EQ(main().pos(), c.expected);
+        EXPECT_EQ(Place_Of(main()), c.expected);
+    }
+}
+
+// Each window is stored at exit where it was put at start, also after New
+// put the main window back at its place.
+TEST_F(Main_Window_Test, EveryWindowIsStoredWhereItWasPutAtStart) {
+    const char* const tools[] = {"Screen_", "Ejiku_", "Comm_"};
+    settings.set(Settings_Title_App, Settings_Title_Section, "MainLeft", "1500");
+    settings.set(Settings_Title_App, Settings_Title_Section, "MainTop", "750");
+    for (const char* t : tools) {
+        settings.set(Settings_App, Settings_Section, std::string(t) + "Left", "3000");
+        settings.set(Settings_App, Settings_Section, std::string(t) + "Top", "4500");
+    }
+    Launch();
+    const QPoint at_start = Place_Of(main());
+    boxes.answers = {Answer::Yes};
+    main().Menus().Item("mnuFileNew")->trigger();
+    EXPECT_EQ(Place_Of(main()), at_start);
+    boxes.answers = {Answer::No, Answer::Yes};  // not saved, ended
+    main().close();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(stored_main("MainLeft"), "1500");
+    EXPECT_EQ(stored_main("MainTop"), "750");
+    for (const char* t : tools) {
+        EXPECT_EQ(stored(std::string(t) + "Left"), "3000") << t;
+        EXPECT_EQ(stored(std::string(t) + "Top"), "4500") << t;
     }
 }
 

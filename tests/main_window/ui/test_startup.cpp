@@ -1,15 +1,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "editors/plan_input.h"
 #include "main_window/ui/splash_window.h"
 #include "program_fixture.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -44,6 +47,22 @@ TEST_F(Start, QuotedCommandLinePathIsOpenedWithoutAQuestion) {
     EXPECT_EQ(p().Koushin_Flag, 0);
 }
 
+// A relative path names a file of the folder the program was started in: the
+// project is opened by its whole path, so that the file dialog later starts
+// in that project's folder.
+TEST_F(Start, ARelativeCommandLinePathIsTakenFromTheCurrentFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Current_Folder {
+        QString before = QDir::currentPath();
+        ~Current_Folder() { QDir::setCurrent(before); }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const std::string here = QDir::currentPath().toStdString();
+    Launch({"tarvelo", "examples/sample_house.tvf"});
+    EXPECT_EQ(loaded_paths, std::vector<std::string>{here + "/examples/sample_house.tvf"});
+}
+
 TEST_F(Start, WithoutAPathTheMainWindowAndToolWindowsComeUpUnmodified) {
     Launch();
     EXPECT_TRUE(loaded_paths.empty());
@@ -68,7 +87,7 @@ TEST_F(Start, WithoutAPathTheMainWindowAndToolWindowsComeUpUnmodified) {
     EXPECT_GE(windows().edit_screen.get().refresh_count, 1);
     EXPECT_GE(windows().edit_jiku.get().refresh_count, 1);
     // The main window stands where the defaults put it: 1000 twips.
-    EXPECT_EQ(main().frameGeometry().topLeft(), QPoint(67, 67));
+    EXPECT_EQ(Place_Of(main()), QPoint(67, 67));
 }
 
 TEST_F(Start, StoredPreferencesAreTakenAtStart) {
@@ -85,7 +104,7 @@ TEST_F(Start, StoredPreferencesAreTakenAtStart) {
     EXPECT_EQ(p().Ctl.Chk_Size, 1);
     EXPECT_EQ(p().Win_Ver, 0.0f);  // the platform reports no Windows version
     EXPECT_EQ(p().Gaiyou.Title_Jimusyo, "山田設計");
-    EXPECT_EQ(main().frameGeometry().topLeft(), QPoint(200, 100));
+    EXPECT_EQ(Place_Of(main()), QPoint(200, 100));
 }
 
 TEST_F(Start, AnOutOfRangeBackdropPreferenceLeavesTheBackdropOff) {

@@ -15,6 +15,7 @@
 #include "support/new_project.h"
 #include "support/recording_hooks.h"
 #include "wind/ui/form3.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 
@@ -79,15 +80,15 @@ TEST_F(Wind_Window, OpensOnTheXDirectionWithItsRowsAreasAndTotals) {
 TEST_F(Wind_Window, KeepsItsPlaceUnderTheProgramTitle) {
     {
         Form3 f(*p, settings);
-        EXPECT_EQ(f.pos(), QPoint(To_Pixels(1000), To_Pixels(1000)));  // nothing stored: 1000 twips
+        EXPECT_EQ(test::Place_Of(f), QPoint(To_Pixels(1000), To_Pixels(1000)));  // nothing stored: 1000 twips
         f.show();
-        f.move(150, 90);
+        test::Drag_To(f, 150, 90);
         f.close();
     }
     EXPECT_EQ(settings.get(Settings_Title_App, Settings_Title_Section, "Mituke_Left", ""), "2250");
     EXPECT_EQ(settings.get(Settings_Title_App, Settings_Title_Section, "Mituke_Top", ""), "1350");
     Form3 again(*p, settings);
-    EXPECT_EQ(again.pos(), QPoint(150, 90));
+    EXPECT_EQ(test::Place_Of(again), QPoint(150, 90));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "support/recording_hooks.h"
 #include "wind/ui/form3.h"
 #include "wind/ui/form4.h"
+#include "support/window_place.h"
 
 using namespace tarvelo;
 
@@ -110,7 +111,8 @@ TEST_F(Shape_Dialog, TransferWritesTheRowAndCancelAsksOnlyAfterAChange) {
     d.Command3_Click();
     EXPECT_TRUE(hooks.questions.empty());
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(settings.get(Settings_Title_App, Settings_Title_Section, "Mituke_Zu_Left", ""), std::to_string(d.x() * 15));
+    EXPECT_EQ(settings.get(Settings_Title_App, Settings_Title_Section, "Mituke_Zu_Left", ""),
+              std::to_string(test::Place_Of(d).x() * 15));
 }
 
 TEST_F(Shape_Dialog, DirectionSwitchLoadsTheSameRowOfTheOtherDirection) {
