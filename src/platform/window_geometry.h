@@ -42,6 +42,15 @@ struct Window_Frame {
 };
 Window_Frame Frame_Of(const QWidget& w);
 
+// The frame a window manager puts round a window: the window's own once it
+// is known; before that, the frame of another window of the program of the
+// same kind (main window, dialog, tool window) that is framed now, else the
+// last frame seen, else a caption alone. A frame is known once the window
+// system reports a caption above the client area and no side below zero.
+QMargins Expected_Frame(const QWidget& w);
+// The window's own frame, when known.
+bool Frame_Known(const QWidget& w);
+
 // A window's place is kept as the top left of its client area, in twips, and
 // given back as the client area's: the window system puts a client area where
 // it is asked to, while a frame's place asked for before the window manager
@@ -58,6 +67,8 @@ int Top_Twips(const QWidget& w);
 std::vector<QRect> Screen_Areas();
 // A size no larger than the largest screen, and at least 1 x 1.
 QSize Fit_Size(QSize px, const std::vector<QRect>& screens = Screen_Areas());
+// A size no larger than the area, its proportions kept, and at least 1 x 1.
+QSize Fit_Within(QSize px, QSize area);
 // Whether a window of the given frame can be reached on one of the screens:
 // its top edge lies on a screen, with at least part of its title strip.
 bool On_A_Screen(const QRect& frame, const std::vector<QRect>& screens = Screen_Areas());
@@ -65,13 +76,19 @@ bool On_A_Screen(const QRect& frame, const std::vector<QRect>& screens = Screen_
 // to that place or, when the window with its frame (as far as known) would
 // lie off every screen there, to the default place. A client area at the top
 // of a screen leaves its caption no room: there the frame goes to the place.
+// With Fit::Whole a window that would reach past the bottom or the right edge
+// of its screen there moves up and left as far as it must, never past the
+// top or left edge, so that all of it is seen (the preview, as tall as the
+// screen, whose sheet would be cut).
 struct Window_Move {
     QPoint at;   // pixels
     bool frame;  // at is the frame's top left, else the client area's
 };
+enum class Fit { Caption, Whole };
 Window_Move Place_For(const Window_Frame& w, double left, double top, double default_left, double default_top,
-                      const std::vector<QRect>& screens = Screen_Areas());
-// Moves a top-level window as Place_For says.
-void Move_Twips(QWidget& w, double left, double top, double default_left = 0, double default_top = 0);
+                      const std::vector<QRect>& screens = Screen_Areas(), Fit fit = Fit::Caption);
+// Moves a top-level window as Place_For says, with the frame it expects.
+void Move_Twips(QWidget& w, double left, double top, double default_left = 0, double default_top = 0,
+                Fit fit = Fit::Caption);
 
 }  // namespace tarvelo

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,8 @@ Print_PV::Print_PV(Project& p, Settings_Store& s)
     // An A4 portrait sheet until a preview button sizes the window.
     resize(Fit_Size(QSize(To_Pixels(210 * 56.7 * 0.5), To_Pixels(297 * 56.7 * 0.5))));
     Move_Twips(*this, Stored_Value(s_, "PV_Left"), Stored_Value(s_, "PV_Top"));
+    frame_watch_.setInterval(25);
+    connect(&frame_watch_, &QTimer::timeout, this, [this] { Check_Frame(); });
 }
 
 Print_PV::~Print_PV() {
@@ -35,35 +39,51 @@ void Print_PV::Unload() {
 void Print_PV::Set_Sheet(const Preview_Sheet& sheet, double screen_height) {
     sheet_ = sheet;
     const Window_Size size = Preview_Window_Size(screen_height, sheet.portrait);
-    share_ = QSize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
-    resize(share_);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    share_ = Fit_Within(QSize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))),
+                        screen ? screen->availableGeometry().size() : QSize(1024, 768));
+    // The size first: the place is tried with the window's size.
+    resize(Client_Size());
+    Move_Twips(*this, Stored_Value(s_, "PV_Left"), Stored_Value(s_, "PV_Top"), 0, 0, Fit::Whole);
     Form_Resize();
+}
+
+QSize Print_PV::Client_Size() const {
+    const QMargins frame = Expected_Frame(*this);
+    return (share_.shrunkBy(frame)).expandedTo(QSize(1, 1));
 }
 
 void Print_PV::Show_Modal() {
     setWindowModality(Qt::ApplicationModal);
-    fit_frame_ = true;
     show();
-    Fit_Frame();
     QEventLoop loop;
     modal_loop_ = &loop;
     loop.exec();
     // The window may be gone by now: nothing of it is touched.
 }
 
-void Print_PV::Fit_Frame() {
-    if (!fit_frame_ || share_.isEmpty()) return;
-    // A window manager may put its frame round the window only after it
-    // showed it: the window moves (placed by its frame) or is painted
-    // (placed by its client area) once it has it.
-    const QRect frame = frameGeometry();
-    if (frame == geometry()) return;
-    fit_frame_ = false;
-    const QSize border = frame.size() - size();
-    resize(std::max(1, share_.width() - border.width()), std::max(1, share_.height() - border.height()));
+void Print_PV::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    frame_checks_ = 0;
+    Check_Frame();
+    if (frame_checks_ >= 0) frame_watch_.start();
 }
 
-void Print_PV::moveEvent(QMoveEvent*) { Fit_Frame(); }
+void Print_PV::Check_Frame() {
+    // A window manager frames a window some time after it was shown; one
+    // that has not done so in a few seconds does not frame it.
+    constexpr int Checks = 200;
+    if (frame_checks_ < 0 || share_.isEmpty()) return;
+    if (!Frame_Known(*this)) {
+        if (++frame_checks_ >= Checks) frame_checks_ = -1;
+        if (frame_checks_ < 0) frame_watch_.stop();
+        return;
+    }
+    frame_checks_ = -1;
+    frame_watch_.stop();
+    const QSize client = Client_Size();
+    if (client != size()) setGeometry(QRect(geometry().topLeft(), client));
+}
 
 void Print_PV::Form_Resize() {
     if (width() <= 0 || height() <= 0) return;
@@ -80,7 +100,6 @@ void Print_PV::Form_Resize() {
 }
 
 void Print_PV::paintEvent(QPaintEvent*) {
-    Fit_Frame();
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
 }

@@ -4,6 +4,7 @@
 // reports. Closing it stores its place, and the window goes.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -24,13 +25,12 @@ public:
     // Stores the position unless minimised.
     void Unload();
 
-    // Sizes the window for the sheet (on a screen of that height in pixels)
-    // and sets its scale to the sheet in millimetres. The size is the
-    // sheet's share of the screen.
+    // Sizes the window for the sheet (on a screen of that height in pixels),
+    // sets its scale to the sheet in millimetres and puts it at its place.
+    // The window with its frame takes the sheet's share of the screen, held
+    // to the screen's free area; all of it stands on the screen.
     void Set_Sheet(const Preview_Sheet& sheet, double screen_height);
-    // Shows the window modally, its frame within the sheet's share of the
-    // screen (the frame is known once the window is on screen); returns when
-    // it was closed.
+    // Shows the window modally; returns when it was closed.
     void Show_Modal();
     // Draws the sheet of PV_Kind and PV_Page again.
     void Form_Resize();
@@ -43,23 +43,31 @@ public:
     const QImage& image() const { return image_; }
     const Preview_Sheet& sheet() const { return sheet_; }
 
+    // The size of the window with its frame that the sheet asks for.
+    QSize share() const { return share_; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void moveEvent(QMoveEvent*) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Shrinks the window so that its frame fits the share, once the frame
-    // is known; nothing while it is not.
-    void Fit_Frame();
+    // The client area that leaves the share to the frame expected round it.
+    QSize Client_Size() const;
+    // Once the window manager has framed the window: when its frame is not
+    // the one the size was worked out with, the client area is sized again,
+    // where it stands, so that the frame takes the share. Nothing before the
+    // frame is known, and nothing after that.
+    void Check_Frame();
 
     Project& p_;
     Settings_Store& s_;
     Preview_Sheet sheet_;
     QSize share_;
-    bool fit_frame_ = false;
+    QTimer frame_watch_;
+    int frame_checks_ = 0;
     QImage image_;
     Painter_Surface surface_;
     QEventLoop* modal_loop_ = nullptr;

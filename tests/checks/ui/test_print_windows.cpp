@@ -191,12 +191,13 @@ TEST_F(Dialog, PreviewOpensAtItsSheetsSizeAndAClickPages) {
     pv.pages = &pages;
     pv.Set_Sheet(Start_Preview(*p, 1), 1000);
     pv.show();
-    EXPECT_EQ(pv.size(), QSize(1230, 870));
+    // The window with its frame.
+    EXPECT_EQ(pv.frameGeometry().size(), QSize(1230, 870));
     EXPECT_EQ(pv.windowTitle(), QStringLiteral("印刷プレビュー ( マウス左右クリックでページ切替 )"));
-    // 297 mm across 1230 pixels: sheet 1 red to 20 mm, white beyond 40 mm.
+    // 297 mm across the client area: sheet 1 red to 20 mm, white beyond 40 mm.
     auto red_at_mm = [&](float mm) {
         const QImage& img = pv.image();
-        return img.pixelColor(static_cast<int>(mm / 297.0f * 1230), 40) == QColor(255, 0, 0);
+        return img.pixelColor(static_cast<int>(mm / 297.0f * img.width()), 40) == QColor(255, 0, 0);
     };
     EXPECT_TRUE(red_at_mm(15));
     EXPECT_FALSE(red_at_mm(30));
@@ -209,7 +210,7 @@ TEST_F(Dialog, PreviewOpensAtItsSheetsSizeAndAClickPages) {
 
     // A portrait sheet: 0.98 of the screen's height.
     pv.Set_Sheet(Start_Preview(*p, 2), 1000);
-    EXPECT_EQ(pv.size(), QSize(693, 980));
+    EXPECT_EQ(pv.frameGeometry().size(), QSize(693, 980));
 }
 
 namespace {
