@@ -10,7 +10,7 @@ trap 'rmdir "$empty"' EXIT
 status=0
 for place in "$empty" "$empty/missing"; do
   for check in check_boundaries.sh check_core_has_no_qt.sh check_scripts.sh check_no_display.sh \
-               check_readme_quotes.sh; do
+               check_readme_quotes.sh check_generated.sh; do
     if sh "$tests/$check" "$place" >/dev/null 2>&1; then
       echo "$check passed on $place"
       status=1

@@ -69,6 +69,12 @@ class Surface : public Drawing_State {
 public:
     virtual ~Surface() = default;
 
+    // A surface compares with nothing, neither another surface nor a state:
+    // the state's == would compare the drawing states alone and say nothing
+    // of what was drawn. Where the states are meant, compare them as such:
+    // static_cast<const Drawing_State&>(s) == ...
+    friend bool operator==(const Surface&, const Drawing_State&) = delete;
+
     // --- user scale --------------------------------------------------------
     // Maps the user rectangle (left, top, width, height) onto the whole
     // drawable area; width or height may be negative to flip an axis.

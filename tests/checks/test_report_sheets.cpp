@@ -177,7 +177,8 @@ std::vector<Recording_Surface> Printed(Project& p, int kind) {
 // the same places across, for every n; and the preview counts the sheets the
 // print run prints. (The recording printer's sheets, 210 x 297 mm, are the
 // printable area the preview is given.) One case a building, arrangement
-// mode and report kind, so that the long ones run side by side.
+// mode and report kind the mode prints, so that the long ones run side by
+// side.
 namespace {
 
 struct Sheet_Case {
@@ -191,10 +192,6 @@ class Every_Sheet : public ::testing::TestWithParam<Sheet_Case> {};
 TEST_P(Every_Sheet, PreviewSheetNIsPrintedSheetN) {
     const auto [building, mode, kind] = GetParam();
     const Building& b = Buildings[building];
-    // The arrangement report of the other mode is not printed: the zone page
-    // in "偏心率" mode, the floor data and the eccentricity in "1/4ゾーン" mode.
-    if (mode == 0 && kind == 3) GTEST_SKIP() << "the zone page is not printed in 偏心率 mode";
-    if (mode == 1 && (kind == 4 || kind == 5)) GTEST_SKIP() << "kind " << kind << " is not printed in 1/4ゾーン mode";
     auto p = Ready(b, mode);
     const std::string what =
         std::string(b.name) + ", mode " + std::to_string(mode) + ", kind " + std::to_string(kind);
@@ -213,11 +210,17 @@ TEST_P(Every_Sheet, PreviewSheetNIsPrintedSheetN) {
 
 namespace {
 
+// Every report kind an arrangement mode prints: all but the arrangement
+// report of the other mode, the zone page (3) in "偏心率" mode, the floor
+// data (4) and the eccentricity (5) in "1/4ゾーン" mode.
 std::vector<Sheet_Case> Sheet_Cases() {
     std::vector<Sheet_Case> cases;
     for (int building = 0; building < static_cast<int>(std::size(Buildings)); ++building)
         for (int mode : {0, 1})
-            for (int kind = 0; kind <= 8; ++kind) cases.push_back({building, mode, kind});
+            for (int kind = 0; kind <= 8; ++kind) {
+                const bool other_mode = mode == 0 ? kind == 3 : kind == 4 || kind == 5;
+                if (!other_mode) cases.push_back({building, mode, kind});
+            }
     return cases;
 }
 

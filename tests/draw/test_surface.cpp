@@ -39,3 +39,20 @@ TEST(Surface, ElementsAtInfinityAreSkipped) {
     EXPECT_EQ(s.calls[1].text, "重心");
     EXPECT_EQ(s.calls[2].kind, "polygon");
 }
+
+namespace {
+
+template <typename A, typename B>
+constexpr bool Compared_By_Eq = requires(const A& a, const B& b) { a == b; };
+
+}  // namespace
+
+// Drawing states compare; surfaces do not, with each other or with a state:
+// == on them would compare their drawing states alone and say nothing of
+// what they drew.
+TEST(Surface, OnlyItsDrawingStateCompares) {
+    static_assert(Compared_By_Eq<Drawing_State, Drawing_State>);
+    static_assert(!Compared_By_Eq<Surface, Surface>);
+    static_assert(!Compared_By_Eq<Recording_Surface, Recording_Surface>);
+    static_assert(!Compared_By_Eq<Surface, Drawing_State> && !Compared_By_Eq<Drawing_State, Surface>);
+}

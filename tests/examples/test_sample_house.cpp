@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "examples/sample_house.h"
@@ -9,7 +7,6 @@
 #include "calc/hensin.h"
 #include "calc/kanamono.h"
 #include "files/project_file.h"
-#include "files/project_file_write.h"
 #include "support/recording_hooks.h"
 
 using namespace tarvelo;
@@ -33,16 +30,8 @@ std::unique_ptr<Project> Open_Sample(Recording_Hooks& hooks) {
 
 }  // namespace
 
-// TARVELO_WRITE_SAMPLE=1 writes the sample again from the builder.
-TEST(SampleHouse, RegenerateWhenAsked) {
-    const char* flag = std::getenv("TARVELO_WRITE_SAMPLE");
-    if (!flag || std::string(flag) != "1") GTEST_SKIP() << "set TARVELO_WRITE_SAMPLE=1 to write " << Sample_Path;
-    auto p = Build_Sample_House();
-    std::ofstream out(Sample_Path, std::ios::binary | std::ios::trunc);
-    out << Project_File_Bytes(*p);
-    ASSERT_TRUE(out.good());
-}
-
+// After a change to the house, write the sample again with the writer the
+// README names.
 TEST(SampleHouse, TheCommittedFileHoldsTheHouseTheBuilderDraws) {
     Recording_Hooks hooks;
     auto loaded = Open_Sample(hooks);
