@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+
 #include "platform/window_geometry.h"
 
 using namespace tarvelo;
@@ -68,4 +70,62 @@ TEST(Window_Geometry, ThePlaceAWindowIsGiven) {
         EXPECT_EQ(to.at, c.at);
         EXPECT_EQ(to.frame, c.frame_at);
     }
+}
+
+// The preview, nearly as tall as the screen, comes up whole on it: moved up
+// and left from its place as far as it must, never past the top or the left
+// edge, and by its client area once moved.
+TEST(Window_Geometry, AWindowThatMustBeSeenWholeMovesOntoTheScreen) {
+    const std::vector<QRect> screens = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+    const QMargins frame(1, 20, 1, 5);
+    struct Case {
+        QPoint kept;  // twips
+        QSize size;
+        QPoint at;  // pixels
+        bool frame_at;
+    };
+    const Case cases[] = {
+        {{15, 300}, {708, 979}, {1, 20}, false},        // as it was left
+        {{1500, 1500}, {708, 979}, {100, 40}, false},   // its bottom past the screen's
+        {{9000, 300}, {708, 979}, {571, 20}, false},    // its right edge past the screen's
+        {{0, 0}, {708, 979}, {0, 0}, true},             // the frame at the top
+        {{0, 0}, {1270, 1200}, {0, 0}, true},           // taller than the screen: its top stays
+        {{21000, 1500}, {708, 979}, {1400, 96}, false}, // on the second screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kept.x() << "," << c.kept.y());
+        const Window_Move to =
+            Place_For({QRect(QPoint(500, 500), c.size), frame}, c.kept.x(), c.kept.y(), 0, 0, screens, Fit::Whole);
+        EXPECT_EQ(to.at, c.at);
+        EXPECT_EQ(to.frame, c.frame_at);
+        // Without the fit the window keeps its place.
+        const Window_Move kept = Place_For({QRect(QPoint(500, 500), c.size), frame}, c.kept.x(), c.kept.y(), 0, 0, screens);
+        EXPECT_EQ(kept.at, QPoint(To_Pixels(c.kept.x()), To_Pixels(c.kept.y())));
+    }
+    // Held to an area, a size keeps its proportions.
+    EXPECT_EQ(Fit_Within(QSize(1467, 891), QSize(1280, 1024)), QSize(1280, 777));
+    EXPECT_EQ(Fit_Within(QSize(710, 1004), QSize(1280, 1024)), QSize(710, 1004));
+    EXPECT_EQ(Fit_Within(QSize(0, 0), QSize(1280, 1024)), QSize(1, 1));
+}
+
+// Before a window manager has framed a window, its place is tried with the
+// frame of the program's other windows of its kind: a place an earlier build
+// left with the caption above the screen gives the default place, not a
+// window whose caption cannot be reached.
+TEST(Window_Geometry, APlaceIsTriedWithTheFrameTheWindowWillHave) {
+    QMainWindow shown;
+    shown.show();
+    ASSERT_TRUE(Frame_Known(shown));
+    const QMargins frame = Expected_Frame(shown);
+    ASSERT_GT(frame.top(), 0);
+
+    QMainWindow w;
+    w.resize(300, 200);
+    EXPECT_FALSE(Frame_Known(w));
+    EXPECT_EQ(Expected_Frame(w), frame);
+    const int caption_cut = To_Twips(frame.top() - 1);
+    Move_Twips(w, 150, caption_cut, 1000, 1000);
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(67, 67));
+    Move_Twips(w, 150, To_Twips(frame.top()), 1000, 1000);
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(10, frame.top()));
 }
