@@ -43,6 +43,8 @@
 #include "main_window/ui/startup.h"
 #include "files/project_file.h"
 #include "platform/qt_dialogs.h"
+#include "wind/ui/form3.h"
+#include "wind/ui/form4.h"
 #include "platform/qt_settings.h"
 #include "x_windows.h"
 
@@ -183,6 +185,24 @@ int main(int argc, char** argv) {
         rec.Record("s_disp", w.s_disp.get(), {Settings_App, "Sdisp_Left", "Sdisp_Top", "Sdisp_Width", "Sdisp_Height"});
         w.s_disp.get().close();
         QApplication::processEvents();
+    }
+
+    // The wind-facing area list twice, and from it its shape dialog.
+    for (int n = 0; n < 2; ++n) {
+        Inside([&] { main.Options().Command9_Click(); },
+               [&] {
+                   auto* list = dynamic_cast<Form3*>(QApplication::activeModalWidget());
+                   if (!list) std::exit(4);
+                   rec.Record("form3", *list, {Settings_Title_App, "Mituke_Left", "Mituke_Top"});
+                   Inside([&] { list->Command6_Click(); },
+                          [&] {
+                              auto* shape = dynamic_cast<Form4*>(QApplication::activeModalWidget());
+                              if (!shape) std::exit(4);
+                              rec.Record("form4", *shape, {Settings_Title_App, "Mituke_Zu_Left", "Mituke_Zu_Top"});
+                              shape->Command3_Click();
+                          });
+                   list->reject();
+               });
     }
 
     // The print dialog twice, and from it the preview of every group twice,

@@ -92,6 +92,25 @@ TEST_F(Dialog, ControlsCaptionsAndDefaults) {
     m.hide();
 }
 
+// A stored place does not fix the dialog's size: it opens as large as its
+// controls need, in the first session and in every later one.
+TEST_F(Dialog, ItOpensAtTheSizeOfItsControlsWhereverItIsPlaced) {
+    QSize first_size;
+    {
+        Print_Menu first(*p, s, printer);
+        first.show();
+        first_size = first.size();
+        first.hide();
+    }
+    // As a later session finds it: a place away from the top of the screen.
+    s.set(Settings_App, Settings_Section, "Menu_Left", "1500");
+    s.set(Settings_App, Settings_Section, "Menu_Top", "1500");
+    Print_Menu again(*p, s, printer);
+    again.show();
+    EXPECT_EQ(again.geometry().topLeft(), QPoint(100, 100));
+    EXPECT_EQ(again.size(), first_size);
+}
+
 TEST_F(Dialog, ChoicesReachThePrintOptions) {
     Print_Menu m(*p, s, printer);
     m.HaitiOpt(1)->click();
