@@ -121,7 +121,8 @@ TEST(PreviewSheets, ButtonsPaperAndWindowSize) {
     // whole sheet when no printer is asked.
     struct Margins_6mm : test::Recording_Printer {
         Printable_Area printable_area(Orientation o) override {
-            return o == Orientation::Portrait ? Printable_Area{198, 285} : Printable_Area{285, 198};
+            if (o == Orientation::Portrait) return {198, 285, {210, 297, "A4"}};
+            return {285, 198, {297, 210, "A4"}};
         }
     } printer;
     auto p = test::New_Project();
