@@ -51,6 +51,18 @@ std::string Paper_Name(const QPageSize& size) {
     return (number(shorter) + QStringLiteral(" × ") + number(longer) + QStringLiteral(" mm")).toStdString();
 }
 
+// A printer made for a queue begins on the paper and margins of whatever
+// printer Qt made it for first (A4, the default queue's margins): it takes
+// the queue's own default paper, and the margins the queue cannot print in
+// on that paper.
+void Take_Queue_Defaults(QPrinter& printer, const QPrinterInfo& queue) {
+    if (queue.isNull()) return;
+    const QPageSize paper = queue.defaultPageSize();
+    if (paper.isValid()) printer.setPageSize(paper);
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
 // The sheets of a paged device in millimetres from the printable area's top
 // left; each new sheet takes the orientation asked for last.
 class Printer_Surface : public Painter_Surface {
@@ -156,6 +168,7 @@ QPrinter& Qt_Printer::printer_of(const std::string& name) {
         made->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     } else {
         made->setPrinterName(QString::fromStdString(name));
+        Take_Queue_Defaults(*made, QPrinterInfo::printerInfo(QString::fromStdString(name)));
     }
     return *made;
 }
