@@ -55,13 +55,7 @@ const char* Slot_Name(Page_Fn f) {
 }
 
 // The lowest point a call reaches: a text's cell bottom, a circle's foot.
-float Lowest(const Call& c) {
-    if (c.kind == "text") return c.y1 + c.font_size * 25.4f / 72.0f;
-    if (c.kind == "circle") return c.y1 + c.r * std::fabs(c.aspect);
-    float y = std::max(c.y1, c.y2);
-    for (const Point_F& q : c.pts) y = std::max(y, q.y);
-    return y;
-}
+float Lowest(const Call& c) { return test::Reach_Of(c).bottom; }
 
 }  // namespace
 

@@ -34,7 +34,7 @@ void Print_PV::Unload() {
 
 void Print_PV::Set_Sheet(const Preview_Sheet& sheet, double screen_height) {
     sheet_ = sheet;
-    const Window_Size size = Preview_Window_Size(screen_height, sheet.portrait);
+    const Window_Size size = Preview_Window_Size(screen_height, sheet);
     share_ = QSize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
     resize(share_);
     Form_Resize();
