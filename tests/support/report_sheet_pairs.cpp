@@ -10,6 +10,7 @@
 #include "draw/report_text.h"
 #include "model/project.h"
 #include "support/command_output.h"
+#include "support/print_anyway.h"
 
 namespace tarvelo::test {
 
@@ -96,6 +97,7 @@ Printed_Report Print_Report(Project& p, Printer_Port& printer, int kind) {
     std::vector<Call> copied;
     copy_to = &copied;
     Printed_Report r;
+    const Print_Anyway anyway(p);
     r.outcome = Print_Run(p, printer, one);
     copy_to = nullptr;
     if (r.outcome == Print_Outcome::Printed) r.sheets = Split_Sheets(copied);
