@@ -16,7 +16,8 @@ struct Pdf_Word {
     std::string text;
 };
 
-inline std::vector<Pdf_Word> Pdf_Words(const std::string& pdf) {
+// The words; `pages`, when given, receives the number of pages.
+inline std::vector<Pdf_Word> Pdf_Words(const std::string& pdf, int* pages = nullptr) {
     const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
     const std::regex any_re(
         R"re(<page width|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
@@ -32,6 +33,7 @@ inline std::vector<Pdf_Word> Pdf_Words(const std::string& pdf) {
         words.push_back({page, std::stod(k[1]) * mm, std::stod(k[2]) * mm, std::stod(k[3]) * mm,
                          std::stod(k[4]) * mm, k[5]});
     }
+    if (pages) *pages = page;
     return words;
 }
 
