@@ -13,10 +13,10 @@
 namespace tarvelo {
 
 // How far past the printable area a drawing may reach, in mm, before its
-// report counts as cut. A text is measured by its cell, which stands a
-// little beyond its ink (the last character's cell ends half an em after a
-// half-width glyph's ink begins to fade), and a rule on the edge itself is
-// drawn: reaching less than this, nothing is lost that the eye would miss.
+// report counts as cut: the printable area is measured in whole device
+// pixels (a few hundredths of a millimetre), and a rule drawn on the edge
+// itself is printed; the least that really goes missing, the baseline of the
+// hardware pages' footer below the bottom of Letter paper, reaches 0.47 mm.
 inline constexpr float Cut_Tolerance = 0.25f;
 
 struct Run_Layout {

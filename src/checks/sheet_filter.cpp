@@ -43,8 +43,9 @@ Surface* Sheet_Filter::pass() {
 }
 
 void Sheet_Filter::reach(float left, float top, float right, float bottom) {
-    const double past = std::max({-static_cast<double>(std::min(left, right)), -static_cast<double>(std::min(top, bottom)),
-                                  std::max(left, right) - width_, std::max(top, bottom) - height_});
+    const double past = std::max({-static_cast<double>(std::min(left, right)),
+                                  -static_cast<double>(std::min(top, bottom)), std::max(left, right) - width_,
+                                  std::max(top, bottom) - height_});
     if (past > overrun_) overrun_ = static_cast<float>(std::min(past, 1.0e9));
 }
 
