@@ -1,7 +1,10 @@
 // The print run to a PDF file at the largest model of the tables.
 //
 // BM_Print_Run_Program_Pages: every report ticked, with the pages the program
-// has so far (an empty slot is skipped; with no page at all no job starts).
+// has so far (an empty slot is skipped; with no page at all no job starts),
+// each laid out on the paper first to find what would be cut (goal: the
+// whole run under 1 s).
+// BM_Print_Run_Lay_Out: that laying out alone.
 // BM_Print_Run_Table_Pages_To_Pdf: every slot holding a dense stand-in page
 // (60 rows of eight 3 mm figures with their rules, as a report table is),
 // eight sheets a run written to a PDF file; reported per sheet.
@@ -11,7 +14,9 @@
 #include <QFile>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "checks/paper_fit.h"
 #include "checks/print_run.h"
 #include "draw/report_text.h"
 #include "largest_model.h"
@@ -23,9 +28,12 @@ using namespace tarvelo;
 
 namespace {
 
+// The file asked for, and "はい" to printing pages that do not fit the paper
+// (the largest model's plans at 1/100 do not fit A4).
 struct Pdf_Answer : Dialogs {
     std::string path = QDir::temp().filePath("tarvelo-bench-print.pdf").toStdString();
     std::string choose_file(const File_Dialog_Request&) override { return path; }
+    Answer question(const std::string&, const std::string&, bool, Answer, Box_Icon) override { return Answer::Yes; }
 };
 
 std::unique_ptr<Project> Largest_Model(Dialogs* ui) {
@@ -53,9 +61,21 @@ void BM_Print_Run_Program_Pages(benchmark::State& state) {
     auto p = Largest_Model(&ui);
     Qt_Printer printer;
     printer.set_current_printer(Pdf_Printer_Name);
-    for (auto _ : state) benchmark::DoNotOptimize(Print_Run(*p, printer));
+    for (auto _ : state)
+        if (Print_Run(*p, printer) != Print_Outcome::Printed) state.SkipWithError("not printed");
 }
 BENCHMARK(BM_Print_Run_Program_Pages)->Unit(benchmark::kMicrosecond);
+
+// The share of the run that lays every report out on the paper ahead.
+void BM_Print_Run_Lay_Out(benchmark::State& state) {
+    Pdf_Answer ui;
+    auto p = Largest_Model(&ui);
+    Qt_Printer printer;
+    printer.set_current_printer(Pdf_Printer_Name);
+    const std::vector<Planned_Report> run = Plan_Print_Run(p->Print, Program_Report_Pages());
+    for (auto _ : state) benchmark::DoNotOptimize(Lay_Out_Run(*p, run, printer, Printer_Profile()));
+}
+BENCHMARK(BM_Print_Run_Lay_Out)->Unit(benchmark::kMillisecond);
 
 void BM_Print_Run_Table_Pages_To_Pdf(benchmark::State& state) {
     Pdf_Answer ui;

@@ -1,6 +1,7 @@
 #include "checks/preview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/attempt.h"
 #include "checks/sheet_filter.h"
@@ -16,9 +17,10 @@ Preview_Sheet Preview_Button(const Print_Options& o, int button) {
     if (button < 0 || button > 4) return r;
     r.kind = kinds[button];
     const int paper = Group_Paper(o, button);
-    r.sheet = Paper_Size(paper);
+    r.layout = Paper_Size(paper);
+    r.sheet = r.layout;
     r.portrait = paper == Paper_A4_Portrait;
-    r.printable = r.sheet;
+    r.printable = r.layout;
     return r;
 }
 
@@ -31,18 +33,37 @@ Preview_Sheet Start_Preview(Project& p, int button) {
     return sheet;
 }
 
+namespace {
+
+bool Usable(Sheet_Size s) {
+    return std::isfinite(s.width) && std::isfinite(s.height) && s.width > 0 && s.height > 0;
+}
+
+}  // namespace
+
 Preview_Sheet Start_Preview(Project& p, int button, Printer_Port& printer) {
     Preview_Sheet sheet = Start_Preview(p, button);
     const Printer_Port::Printable_Area area =
         printer.printable_area(sheet.portrait ? Orientation::Portrait : Orientation::Landscape);
     sheet.printable = {area.width, area.height};
+    const Sheet_Size paper{area.paper.width, area.paper.height};
+    const bool layout_larger = sheet.layout.width >= paper.width && sheet.layout.height >= paper.height;
+    if (Usable(paper) && !layout_larger) sheet.sheet = paper;
     return sheet;
 }
 
-Window_Size Preview_Window_Size(double screen_height, bool portrait) {
-    const double p = portrait ? 1.0 : 0.0;
+Window_Size Preview_Window_Size(double screen_height, const Preview_Sheet& sheet) {
+    const double p = sheet.portrait ? 1.0 : 0.0;
     const double h = screen_height * (0.87 + 0.11 * p);
-    return {h * 1.4142 / (1.0 + p), h};
+    double w = h * 1.4142 / (1.0 + p);
+    // The sheet shown in its own proportions; the layout's own sheet as ever.
+    if (Usable(sheet.sheet) && Usable(sheet.layout) &&
+        (sheet.sheet.width != sheet.layout.width || sheet.sheet.height != sheet.layout.height)) {
+        const double shown = static_cast<double>(sheet.sheet.width) / sheet.sheet.height;
+        const double laid_out = static_cast<double>(sheet.layout.width) / sheet.layout.height;
+        w *= shown / laid_out;
+    }
+    return {w, h};
 }
 
 PV_Position PV_Paging(PV_Position at, Mouse_Button button, bool modifier, bool eccentric, const Sheet_Count& sheets) {

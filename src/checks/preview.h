@@ -25,7 +25,14 @@ struct PV_Position {
 // the sheet of the button's paper group (the cover group always A4 portrait).
 struct Preview_Sheet {
     std::int16_t kind = 2;
+    // The sheet the window shows, in mm from the printable area's top left:
+    // the printer's paper in the sheet's orientation, so that all it prints
+    // can be seen; the layout's own sheet where that is larger both ways (an
+    // A3 landscape sheet while the printer holds A4). The layout's sheet
+    // until the printer is asked.
     Sheet_Size sheet;
+    // The sheet the report is laid out on.
+    Sheet_Size layout;
     bool portrait = true;
     // The printer's printable area in the sheet's orientation, where the
     // report tables break; the whole sheet until the printer is asked.
@@ -34,18 +41,20 @@ struct Preview_Sheet {
 Preview_Sheet Preview_Button(const Print_Options& o, int button);
 // Opens the preview of a button: PV_Kind of its sheet, PV_Page 1.
 Preview_Sheet Start_Preview(Project& p, int button);
-// The same, with the printable area of the printer's sheets in the sheet's
-// orientation, so that the preview breaks the tables where that printer does.
+// The same, with the paper and the printable area of the printer's sheets
+// in the sheet's orientation, so that the preview breaks the tables where
+// that printer does and shows its paper.
 Preview_Sheet Start_Preview(Project& p, int button, Printer_Port& printer);
 
 // The window for a sheet on a screen of that height (pixels): 0.98 of the
-// screen's height and 1 / 1.4142 as wide for a portrait sheet; 0.87 of the
-// height and 1.4142 times as wide for a landscape one.
+// screen's height for a portrait sheet, 0.87 for a landscape one; as wide
+// as the sheet shown is for that height, which for the layout's own sheet
+// is 1 / 1.4142 of the height (portrait) or 1.4142 times it (landscape).
 struct Window_Size {
     double width = 0;
     double height = 0;
 };
-Window_Size Preview_Window_Size(double screen_height, bool portrait);
+Window_Size Preview_Window_Size(double screen_height, const Preview_Sheet& sheet);
 
 enum class Mouse_Button { Left, Right, Middle };
 

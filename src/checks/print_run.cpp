@@ -1,10 +1,14 @@
 #include "checks/print_run.h"
 
 #include "base/attempt.h"
-#include "checks/sheet_filter.h"
+#include "checks/paper_fit.h"
 #include "draw/report_text.h"
+#include "drawings/chokkaritu.h"
+#include "drawings/fusezu.h"
+#include "drawings/jikugumizu.h"
 #include "eccentricity/centres.h"
 #include "model/project.h"
+#include "wind/mituke_sheet.h"
 
 namespace tarvelo {
 
@@ -14,39 +18,30 @@ Orientation Of_Paper(int paper_code) {
     return paper_code == Paper_A4_Portrait ? Orientation::Portrait : Orientation::Landscape;
 }
 
-// The orientation of the first sheet: that of the first report that puts
-// anything on paper, since a report that draws nothing leaves the sheet to
-// the next one.
-Orientation First_Orientation(const Project& p, const std::vector<Planned_Report>& run, const Page_Profile& pp) {
-    for (const Planned_Report& r : run) {
-        Sheet_Filter probe(nullptr, Paper_Size(Paper_A4_Portrait), 0);
-        Attempt([&] { r.draw(p, probe, pp); });
-        if (probe.sheets() > 0) return r.orientation;
-    }
-    return run.front().orientation;
-}
-
 }  // namespace
 
 std::vector<Planned_Report> Plan_Print_Run(const Print_Options& o, const Report_Pages& pages) {
     std::vector<Planned_Report> run;
-    auto add = [&run](bool ticked, Page_Fn draw, Orientation orientation) {
-        if (ticked && draw) run.push_back({draw, orientation});
+    auto add = [&run](int box, bool ticked, Page_Fn draw, Orientation orientation, float scale) {
+        if (ticked && draw) run.push_back({draw, orientation, box, scale});
     };
-    const Orientation portrait = Orientation::Portrait;
-    add(o.Check1(Box_Title), pages.Title, portrait);
+    auto report = [&](int box, Page_Fn draw) { add(box, o.Check1(box), draw, Orientation::Portrait, 0); };
+    auto sheet = [&](int box, int group, Page_Fn draw, float scale) {
+        add(box, o.Check1(box), draw, Of_Paper(Group_Paper(o, group)), scale);
+    };
+    report(Box_Title, pages.Title);
     if (o.HaitiOpt == 0) {
         // The floor data refill the sums that the eccentricity page prints.
-        add(o.Check1(Box_Haiti), pages.Jyuusin, portrait);
-        add(o.Check1(Box_Haiti), pages.Hensin, portrait);
+        report(Box_Haiti, pages.Jyuusin);
+        report(Box_Haiti, pages.Hensin);
     } else {
-        add(o.Check1(Box_Haiti), pages.Kabe, portrait);
+        report(Box_Haiti, pages.Kabe);
     }
-    add(o.Check1(Box_Kanamono), pages.Kanamono, portrait);
-    add(o.Check1(Box_Fusezu), pages.Fusezu, Of_Paper(Group_Paper(o, Group_Fusezu)));
-    add(o.Check1(Box_Jikugumizu), pages.Jikugumizu, Of_Paper(Group_Paper(o, Group_Jikugumi)));
-    add(o.Check1(Box_Mituke), pages.Mitukemenseki, Of_Paper(Group_Paper(o, Group_Mituke)));
-    add(o.Check1(Box_Chokka), pages.Chokkaritu, Of_Paper(Group_Paper(o, Group_Chokka)));
+    report(Box_Kanamono, pages.Kanamono);
+    sheet(Box_Fusezu, Group_Fusezu, pages.Fusezu, Fusezu_Scale(o));
+    sheet(Box_Jikugumizu, Group_Jikugumi, pages.Jikugumizu, Jikugumizu_Scale(o));
+    sheet(Box_Mituke, Group_Mituke, pages.Mitukemenseki, Mituke_Sheet_Scale(o.Combo4));
+    sheet(Box_Chokka, Group_Chokka, pages.Chokkaritu, Chokkaritu_Scale(o));
     return run;
 }
 
@@ -72,6 +67,15 @@ Print_Outcome Print_Run(Project& p, Printer_Port& printer, const Report_Pages& p
     const std::vector<Planned_Report> run = Plan_Print_Run(p.Print, pages);
     if (run.empty()) return Print_Outcome::Nothing_To_Print;
 
+    const Page_Profile pp = Printer_Profile();
+    // The eccentricity pages show centres of this model, even with the plan display off.
+    Refresh_Centres(p);
+    const Run_Layout laid_out = Lay_Out_Run(p, run, printer, pp);
+    if (!laid_out.cut.empty() &&
+        p.Dialog->question(Cut_Pages_Question(p.Print, laid_out.cut, printer), Program_Title, false, Answer::No,
+                           Box_Icon::Warning) != Answer::Yes)
+        return Print_Outcome::Cut_Declined;
+
     std::string file;
     if (printer.prints_to_file()) {
         File_Dialog_Request ask;
@@ -85,10 +89,7 @@ Print_Outcome Print_Run(Project& p, Printer_Port& printer, const Report_Pages& p
         p.Dialog->message("印刷できませんでした。\n" + reason, Program_Title);
         return Print_Outcome::Failed;
     };
-    const Page_Profile pp = Printer_Profile();
-    // The eccentricity pages show centres of this model, even with the plan display off.
-    Refresh_Centres(p);
-    Printer_Port::Started started = printer.start("Tarvelo", First_Orientation(p, run, pp), file);
+    Printer_Port::Started started = printer.start("Tarvelo", laid_out.first, file);
     if (!started.job) return fail(started.error);
     Print_Job& job = *started.job;
 

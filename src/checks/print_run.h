@@ -15,10 +15,14 @@ struct Project;
 
 // One report of a run: its page and the orientation its layout needs (the A4
 // portrait reports portrait, the sheets by their paper choice), set before
-// it so that an earlier landscape sheet cannot cut the next report off.
+// it so that an earlier landscape sheet cannot cut the next report off; the
+// box that ticks it (Check1(i)) and a drawing sheet's scale denominator (0
+// for the A4 reports), by which the run names it.
 struct Planned_Report {
     Page_Fn draw = nullptr;
     Orientation orientation = Orientation::Portrait;
+    int box = Box_Title;
+    float scale = 0;
 };
 
 // The reports of a run in their order, ticked and existing: cover; floor data
@@ -36,12 +40,16 @@ std::string Default_Pdf_Name(const Project& p);
 enum class Print_Outcome {
     Gate_Failed,   // "外区が未設定です。..." shown; nothing printed
     Nothing_To_Print,  // no ticked report has a page: no document started
+    Cut_Declined,  // "いいえ" to the question of pages that do not fit the paper: nothing printed
     Cancelled,     // the PDF file question was cancelled: nothing written
     Printed,
     Failed,        // "印刷できませんでした。" and the reason shown
 };
 
-// The run. Messages go through the project's dialogs.
+// The run. Messages go through the project's dialogs. Before anything is
+// sent (and before the PDF file question) the run is laid out on the
+// printer's paper; pages that would draw past its printable area are named
+// in one question, "いいえ" first (checks/paper_fit.h).
 Print_Outcome Print_Run(Project& p, Printer_Port& printer, const Report_Pages& pages = Program_Report_Pages());
 
 }  // namespace tarvelo

@@ -18,6 +18,12 @@ public:
 
     // The sheets drawn on so far.
     int sheets() const { return drawn_ ? sheet_ : 0; }
+    // How far, in mm, the drawing reached past the edges of the printable
+    // area at most; 0 when all of it lies inside. A text reaches as far as
+    // its cell (one em tall, half an em a CP932 byte wide), a line, box or
+    // polygon as its corners, a circle as its ellipse. A text of blanks (half
+    // or full width) puts nothing on paper and reaches nowhere.
+    float overrun() const { return overrun_; }
 
     // The printable area at the pixels per millimetre of `out`, so that a
     // text is as tall as there; one millimetre a dot when measured alone.
@@ -41,6 +47,8 @@ private:
     // The surface the next primitive goes to, given this one's state; none
     // when it is not on the sheet kept.
     Surface* pass();
+    // Something is drawn over the rectangle from (left, top) to (right, bottom).
+    void reach(float left, float top, float right, float bottom);
 
     Surface* out_;
     double width_, height_, dpm_;
@@ -48,6 +56,7 @@ private:
     int keep_;
     int sheet_ = 1;
     bool drawn_ = false;
+    float overrun_ = 0;
 };
 
 }  // namespace tarvelo

@@ -100,8 +100,10 @@ std::vector<Chokka_Row> Chokka_Table_Rows(const Chokka_Sums& t) {
     return rows;
 }
 
+float Chokkaritu_Scale(const Print_Options& o) { return Sheet_Scale(o.Combo5, 50, 300); }
+
 void Draw_Chokkaritu(const Project& p, Surface& s, const Page_Profile& pp) {
-    const float scale = Sheet_Scale(p.Print.Combo5, 50, 300);
+    const float scale = Chokkaritu_Scale(p.Print);
     const float k = 1.0f / scale;
     const float f = Sheet_Size_Factor(scale);
     const float t = 3 * f, h = 0.75f * f, r = 1.8f * f;

@@ -36,6 +36,9 @@ struct Chokka_Row {
 };
 std::vector<Chokka_Row> Chokka_Table_Rows(const Chokka_Sums& sums);
 
+// The scale denominator of the sheet: its scale box, kept within 50..300.
+float Chokkaritu_Scale(const Print_Options& o);
+
 void Draw_Chokkaritu(const Project& p, Surface& s, const Page_Profile& pp);
 
 }  // namespace tarvelo

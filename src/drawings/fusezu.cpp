@@ -187,8 +187,10 @@ std::vector<std::vector<int>> Fusezu_Sheets(const Project& p) {
     return {{0}};
 }
 
+float Fusezu_Scale(const Print_Options& o) { return Sheet_Scale(o.Combo1, 50, 300); }
+
 void Draw_Fusezu(const Project& p, Surface& s, const Page_Profile& pp) {
-    Draw_Fusezu_At(p, s, pp, Sheet_Scale(p.Print.Combo1, 50, 300));
+    Draw_Fusezu_At(p, s, pp, Fusezu_Scale(p.Print));
 }
 
 void Draw_Fusezu_At(const Project& p, Surface& s, const Page_Profile& pp, float scale) {

@@ -20,6 +20,8 @@
 
 namespace tarvelo {
 
+// The scale denominator of the plan sheets: the plan scale box, kept within 50..300.
+float Fusezu_Scale(const Print_Options& o);
 // At the scale of the print dialog's plan scale box.
 void Draw_Fusezu(const Project& p, Surface& s, const Page_Profile& pp);
 // At scale 1/scale. A profile of one drawing (the CAD export) gets every

@@ -71,8 +71,10 @@ Elevation_Plan Plan_Elevation_Pages(const Project& p) {
     return plan;
 }
 
+float Jikugumizu_Scale(const Print_Options& o) { return Sheet_Scale(o.Combo2, 100, 300); }
+
 void Draw_Jikugumizu(const Project& p, Surface& s, const Page_Profile& pp) {
-    const float scale = Sheet_Scale(p.Print.Combo2, 100, 300);
+    const float scale = Jikugumizu_Scale(p.Print);
     const float k = 1.0f / scale;
     const float t = 3.0f * Sheet_Size_Factor(scale);
     Begin_Report_Page(s, pp);

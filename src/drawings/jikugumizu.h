@@ -42,6 +42,10 @@ struct Elevation_Plan {
 };
 Elevation_Plan Plan_Elevation_Pages(const Project& p);
 
+// The scale denominator of the elevation sheets: the elevation scale box,
+// kept within 100..300.
+float Jikugumizu_Scale(const Print_Options& o);
+
 void Draw_Jikugumizu(const Project& p, Surface& s, const Page_Profile& pp);
 
 }  // namespace tarvelo

@@ -47,6 +47,9 @@ struct Print_Options {
 
 // The caption of Check1(1) for the arrangement choice.
 const char* Check1_1_Caption(const Print_Options& o);
+// The caption of a report box Check1(i) as the dialog shows it (Check1(1)
+// by the arrangement choice); empty for a box outside 0..6.
+const char* Check1_Caption(const Print_Options& o, int box);
 
 struct Sheet_Size {
     float width = 210;

@@ -5,7 +5,9 @@
 #include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "base/file_access.h"
 #include "platform/cups_queue.h"
@@ -26,6 +28,39 @@ QPageLayout Job_Layout(const QPrinter& printer, Orientation o) {
     layout.setMode(QPageLayout::StandardMode);
     layout.setOrientation(Of(o));
     return layout;
+}
+
+// The name the user knows a paper by: the usual ones by their own names,
+// any other by its size, portrait ("210 × 297 mm").
+std::string Paper_Name(const QPageSize& size) {
+    static const std::pair<QPageSize::PageSizeId, const char*> names[] = {
+        {QPageSize::A3, "A3"},         {QPageSize::A4, "A4"},           {QPageSize::A5, "A5"},
+        {QPageSize::A6, "A6"},         {QPageSize::B4, "B4"},           {QPageSize::B5, "B5"},
+        {QPageSize::JisB4, "JIS B4"},  {QPageSize::JisB5, "JIS B5"},    {QPageSize::Letter, "Letter"},
+        {QPageSize::Legal, "Legal"},   {QPageSize::Tabloid, "Tabloid"}, {QPageSize::Executive, "Executive"},
+    };
+    for (const auto& [id, name] : names)
+        if (size.id() == id) return name;
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    auto number = [](double v) {
+        QString t = QString::number(v, 'f', 1);
+        if (t.endsWith(QStringLiteral(".0"))) t.chop(2);
+        return t;
+    };
+    const double shorter = std::min(mm.width(), mm.height()), longer = std::max(mm.width(), mm.height());
+    return (number(shorter) + QStringLiteral(" × ") + number(longer) + QStringLiteral(" mm")).toStdString();
+}
+
+// A printer made for a queue begins on the paper and margins of whatever
+// printer Qt made it for first (A4, the default queue's margins): it takes
+// the queue's own default paper, and the margins the queue cannot print in
+// on that paper.
+void Take_Queue_Defaults(QPrinter& printer, const QPrinterInfo& queue) {
+    if (queue.isNull()) return;
+    const QPageSize paper = queue.defaultPageSize();
+    if (paper.isValid()) printer.setPageSize(paper);
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 // The sheets of a paged device in millimetres from the printable area's top
@@ -133,6 +168,7 @@ QPrinter& Qt_Printer::printer_of(const std::string& name) {
         made->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     } else {
         made->setPrinterName(QString::fromStdString(name));
+        Take_Queue_Defaults(*made, QPrinterInfo::printerInfo(QString::fromStdString(name)));
     }
     return *made;
 }
@@ -151,10 +187,13 @@ Printer_Port::Printable_Area Qt_Printer::printable_area(Orientation o) {
     // the printer's resolution.
     QPrinter& pr = printer();
     const int dpi = pr.resolution();
-    const QRect area = Job_Layout(pr, o).paintRectPixels(dpi);
+    const QPageLayout layout = Job_Layout(pr, o);
+    const QRect area = layout.paintRectPixels(dpi);
     const double px_per_mm = dpi / 25.4;
-    if (area.isEmpty() || !(px_per_mm > 0)) return Printer_Port::printable_area(o);
-    return {static_cast<float>(area.width() / px_per_mm), static_cast<float>(area.height() / px_per_mm)};
+    const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+    if (area.isEmpty() || !(px_per_mm > 0) || paper.isEmpty()) return Printer_Port::printable_area(o);
+    return {static_cast<float>(area.width() / px_per_mm), static_cast<float>(area.height() / px_per_mm),
+            {static_cast<float>(paper.width()), static_cast<float>(paper.height()), Paper_Name(layout.pageSize())}};
 }
 
 void Qt_Printer::show_properties(const std::string& name) {

@@ -46,16 +46,27 @@ public:
     // The properties of the named printer, shown modally.
     virtual void show_properties(const std::string& name) = 0;
 
+    // The paper of the current printer's sheets in an orientation: its size
+    // in mm that way round, and its name as the user knows it ("A4",
+    // "Letter", "B5"; "210 × 297 mm" for a size without a name).
+    struct Paper {
+        float width = 210;
+        float height = 297;
+        std::string name = "A4";
+    };
     // The printable area of the current printer's sheets in that orientation,
-    // in mm, with the paper and margins it is set to now: the report tables
-    // break at its bottom, and the preview breaks them there too. Unless the
-    // printer says otherwise: A4 inside margins of 5 mm.
+    // in mm, with the paper and margins it is set to now, and the paper it
+    // lies on: the report tables break at its bottom, and the preview breaks
+    // them there too and shows that paper. Unless the printer says
+    // otherwise: A4 inside margins of 5 mm.
     struct Printable_Area {
         float width = 200;
         float height = 287;
+        Paper paper;
     };
     virtual Printable_Area printable_area(Orientation o) {
-        return o == Orientation::Portrait ? Printable_Area{200, 287} : Printable_Area{287, 200};
+        if (o == Orientation::Portrait) return {};
+        return {287, 200, {297, 210, "A4"}};
     }
 
     struct Started {

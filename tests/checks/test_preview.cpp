@@ -121,7 +121,8 @@ TEST(PreviewSheets, ButtonsPaperAndWindowSize) {
     // whole sheet when no printer is asked.
     struct Margins_6mm : test::Recording_Printer {
         Printable_Area printable_area(Orientation o) override {
-            return o == Orientation::Portrait ? Printable_Area{198, 285} : Printable_Area{285, 198};
+            if (o == Orientation::Portrait) return {198, 285, {210, 297, "A4"}};
+            return {285, 198, {297, 210, "A4"}};
         }
     } printer;
     auto p = test::New_Project();
@@ -132,14 +133,83 @@ TEST(PreviewSheets, ButtonsPaperAndWindowSize) {
         EXPECT_EQ(a.height, button == 0 ? 198 : 285);
         EXPECT_EQ(Start_Preview(*p, button).printable.height, button == 0 ? 210 : 297);
     }
-    // Portrait: 0.98 of the screen's height, 1 / 1.4142 as wide; landscape:
-    // 0.87 of the height, 1.4142 times as wide.
-    const Window_Size portrait = Preview_Window_Size(1000, true);
+    // Portrait: 0.98 of the screen's height, 1 / 1.4142 as wide; landscape
+    // (A4 or A3): 0.87 of the height, 1.4142 times as wide.
+    p->Print.Paper(Group_Fusezu) = Paper_A4_Portrait;
+    const Window_Size portrait = Preview_Window_Size(1000, Start_Preview(*p, 0));
     EXPECT_NEAR(portrait.height, 980, 1e-9);
     EXPECT_NEAR(portrait.width, 980 * 1.4142 / 2, 1e-9);
-    const Window_Size landscape = Preview_Window_Size(1000, false);
-    EXPECT_NEAR(landscape.height, 870, 1e-9);
-    EXPECT_NEAR(landscape.width, 870 * 1.4142, 1e-9);
+    for (const int paper : {Paper_A4_Landscape, Paper_A3_Landscape}) {
+        p->Print.Paper(Group_Fusezu) = static_cast<std::int16_t>(paper);
+        const Window_Size landscape = Preview_Window_Size(1000, Start_Preview(*p, 0));
+        EXPECT_NEAR(landscape.height, 870, 1e-9);
+        EXPECT_NEAR(landscape.width, 870 * 1.4142, 1e-9);
+    }
+}
+
+namespace {
+
+// A printer holding a paper (portrait size in mm) with margins of 5 mm.
+struct Paper_Printer : test::Recording_Printer {
+    Paper paper;
+    Printable_Area printable_area(Orientation o) override {
+        Paper turned = paper;
+        if (o == Orientation::Landscape) std::swap(turned.width, turned.height);
+        return {turned.width - 10, turned.height - 10, turned};
+    }
+};
+
+}  // namespace
+
+// The preview shows the printer's paper in the sheet's orientation, so that
+// the bottom of a sheet taller than A4 can be seen, unless the layout's own
+// sheet is the larger both ways (A4 reports on smaller paper, an A3
+// landscape sheet on A4), which stays. The window has the proportions of the
+// sheet shown at the height of the sheet's orientation; on A4 as ever.
+TEST(PreviewSheets, TheSheetShownIsThePrintersPaper) {
+    struct Case {
+        Printer_Port::Paper paper;
+        int button;
+        int group_paper;  // the paper code of the plan group
+        float w, h;       // the sheet shown
+        double window_w, window_h;  // on a screen 1000 pixels high
+    };
+    const double portrait = 980 * 1.4142 / 2, landscape = 870 * 1.4142;
+    const Case cases[] = {
+        {{210, 297, "A4"}, 2, Paper_A4_Portrait, 210, 297, portrait, 980},
+        {{210, 297, "A4"}, 0, Paper_A4_Landscape, 297, 210, landscape, 870},
+        {{210, 297, "A4"}, 0, Paper_A3_Landscape, 419, 297, landscape, 870},
+        {{215.9f, 355.6f, "Legal"}, 2, Paper_A4_Portrait, 215.9f, 355.6f, 595.0, 980},
+        {{215.9f, 355.6f, "Legal"}, 0, Paper_A4_Landscape, 355.6f, 215.9f, 1432.85, 870},
+        {{215.9f, 355.6f, "Legal"}, 0, Paper_A3_Landscape, 419, 297, landscape, 870},
+        {{297, 420, "A3"}, 2, Paper_A4_Portrait, 297, 420, 693.0, 980},
+        {{297, 420, "A3"}, 0, Paper_A3_Landscape, 420, 297, 1233.3, 870},
+        {{215.9f, 279.4f, "Letter"}, 2, Paper_A4_Portrait, 215.9f, 279.4f, 757.3, 980},
+        {{176, 250, "B5"}, 2, Paper_A4_Portrait, 210, 297, portrait, 980},
+        {{148, 210, "A5"}, 0, Paper_A4_Landscape, 297, 210, landscape, 870},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper.name + ", button " + std::to_string(c.button) + ", paper " +
+                     std::to_string(c.group_paper));
+        Paper_Printer printer;
+        printer.paper = c.paper;
+        auto p = test::New_Project();
+        p->Print.Paper(Group_Fusezu) = static_cast<std::int16_t>(c.group_paper);
+        const Preview_Sheet s = Start_Preview(*p, c.button, printer);
+        EXPECT_NEAR(s.sheet.width, c.w, 1e-4);
+        EXPECT_NEAR(s.sheet.height, c.h, 1e-4);
+        EXPECT_NEAR(s.printable.width, (s.portrait ? c.paper.width : c.paper.height) - 10, 1e-4);
+        const Window_Size size = Preview_Window_Size(1000, s);
+        EXPECT_NEAR(size.height, c.window_h, 1e-9);
+        EXPECT_NEAR(size.width, c.window_w, 0.1);
+        // The window has the proportions of the sheet shown, as the layout's sheet had.
+        const Window_Size own = Preview_Window_Size(1000, Preview_Button(p->Print, c.button));
+        EXPECT_NEAR(size.width / size.height / (s.sheet.width / s.sheet.height),
+                    own.width / own.height / (s.layout.width / s.layout.height), 1e-6);
+        if (s.sheet.width == s.layout.width && s.sheet.height == s.layout.height) {
+            EXPECT_EQ(size.width, own.width);
+        }
+    }
 }
 
 namespace {

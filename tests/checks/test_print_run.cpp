@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "checks/print_run.h"
 #include "draw/report_text.h"
@@ -212,4 +215,153 @@ TEST_F(Run, APageThatFailsLosesOnlyItself) {
     tick({Box_Title, Box_Chokka});
     EXPECT_EQ(run(), Print_Outcome::Printed);
     EXPECT_EQ(Sheets(printer.documents.at(0)), "half|Chokka");
+}
+
+namespace {
+
+// What the cover draws besides its name, in the case being run.
+std::function<void(Surface&, const Page_Profile&)> also_drawn;
+void Cover_Drawing_More(const Project& p, Surface& s, const Page_Profile& pp) {
+    Named_Page<Title>(p, s, pp);
+    if (also_drawn) also_drawn(s, pp);
+}
+
+// A page that reaches 10 mm below the recording sheet on its last sheet.
+template <const char* Name>
+void Cut_Page(const Project& p, Surface& s, const Page_Profile& pp) {
+    Named_Page<Name>(p, s, pp);
+    s.line(20, 290, 20, 307);
+}
+void Cut_Second_Sheet(const Project& p, Surface& s, const Page_Profile& pp) {
+    Two_Sheets(p, s, pp);
+    Report_Text(s, pp, "Page-2", 160, 302, 3, 100, 1, 5);
+}
+
+const std::string Cut_Title = std::string(Program_Title) + "|";
+std::string Cut_Question(const std::string& list) {
+    return "用紙に収まらないページがあります。\n\n" + list + "\nはみ出した部分は印刷されません。このまま印刷しますか？";
+}
+
+}  // namespace
+
+// Whatever reaches past the printable area of the printer's sheet (the
+// recording sheet: 210 x 297 mm) by more than a quarter of a millimetre cuts
+// its report, which the run names before it prints; what stays within, or
+// puts no ink there, asks nothing.
+TEST_F(Run, WhatReachesPastThePrintableAreaIsAskedAbout) {
+    using D = std::function<void(Surface&, const Page_Profile&)>;
+    struct Case {
+        const char* what;
+        D draw;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"a rule along the bottom edge", [](Surface& s, const Page_Profile&) { s.line(10, 297, 200, 297); }, false},
+        {"a rule 0.2 mm below it", [](Surface& s, const Page_Profile&) { s.line(10, 297.2f, 200, 297.2f); }, false},
+        {"a rule 0.3 mm below it", [](Surface& s, const Page_Profile&) { s.line(10, 297.3f, 200, 297.3f); }, true},
+        {"a box past the right edge", [](Surface& s, const Page_Profile&) { s.box(200, 10, 211, 20, 0); }, true},
+        {"a filled box left of the sheet", [](Surface& s, const Page_Profile&) { s.fill_box(-1, 10, 20, 20, 0); }, true},
+        {"a circle over the top edge", [](Surface& s, const Page_Profile&) { s.circle(100, 2, 3, 0); }, true},
+        {"a flat ellipse that stays inside",
+         [](Surface& s, const Page_Profile&) { s.circle(100, 2, 3, 0, 0, 0, 0.5f); }, false},
+        {"a polygon with a corner past the bottom",
+         [](Surface& s, const Page_Profile&) { s.polygon({{10, 290}, {20, 299}, {30, 290}}); }, true},
+        {"a 3 mm text whose cell ends on the bottom edge",
+         [](Surface& s, const Page_Profile& pp) { Report_Text(s, pp, "下", 100, 297, 3, 100, 1, 0); }, false},
+        {"the same text 1 mm lower",
+         [](Surface& s, const Page_Profile& pp) { Report_Text(s, pp, "下", 100, 298, 3, 100, 1, 0); }, true},
+        {"a text that ends past the right edge",
+         [](Surface& s, const Page_Profile& pp) { Report_Text(s, pp, "ABCD", 205, 100, 3, 100, 1, 0); }, true},
+        {"blanks, half and full width, past the bottom",
+         [](Surface& s, const Page_Profile& pp) { Report_Text(s, pp, " 　 ", 100, 330, 3, 100, 1, 0); }, false},
+        {"a later sheet's opening blank and a text past its bottom",
+         [](Surface& s, const Page_Profile& pp) {
+             s.new_page();
+             Begin_Report_Page(s, pp);
+             Report_Text(s, pp, "次", 100, 330, 3, 100, 1, 0);
+         },
+         true},
+    };
+    pages.Title = Cover_Drawing_More;
+    tick({Box_Title});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        also_drawn = c.draw;
+        ui.questions.clear();
+        ui.answers = {Answer::Yes};
+        printer.documents.clear();
+        EXPECT_EQ(run(), Print_Outcome::Printed);
+        EXPECT_EQ(printer.documents.size(), 1u);
+        if (c.cut)
+            EXPECT_EQ(ui.questions, std::vector<std::string>{Cut_Title + Cut_Question("・ﾀｲﾄﾙ 筋違壁量，配置の検討書（A4縦）\n")});
+        else
+            EXPECT_TRUE(ui.questions.empty());
+    }
+    also_drawn = nullptr;
+}
+
+// One question names each cut report once (the floor data and the
+// eccentricity page are one box), in the run's order, with the paper in the
+// report's orientation and a drawing sheet's scale as the sheet draws it;
+// "いいえ" is the default and prints nothing, "はい" prints every report.
+TEST_F(Run, TheQuestionNamesEachCutReportOnceAndNoPrintsNothing) {
+    tick({Box_Title, Box_Haiti, Box_Kanamono, Box_Fusezu, Box_Jikugumizu, Box_Mituke, Box_Chokka});
+    pages.Jyuusin = Cut_Page<Jyuusin>;
+    pages.Hensin = Cut_Page<Hensin>;
+    pages.Kanamono = Cut_Second_Sheet;
+    pages.Fusezu = Cut_Page<Fusezu>;
+    pages.Mitukemenseki = Cut_Page<Mituke>;
+    pages.Chokkaritu = Cut_Page<Chokka>;
+    p->Print.Paper(Group_Fusezu) = Paper_A3_Landscape;
+    p->Print.Combo1 = "150";
+    p->Print.Combo4 = "75";
+    p->Print.Combo5 = "30";  // the sheet keeps to 1/50 at least
+    const std::string asked =
+        Cut_Title + Cut_Question("・偏心率の検討書（A4縦）\n・接合金物 算定 計算書（A4縦）\n"
+                                 "・伏 図，筋違リスト（A4横，縮尺１／150）\n・見付面積算定書（A4縦，縮尺１／75）\n"
+                                 "・直下率算定書（A4縦，縮尺１／50）\n");
+    EXPECT_EQ(run(), Print_Outcome::Cut_Declined);
+    EXPECT_EQ(ui.questions, std::vector<std::string>{asked});
+    EXPECT_EQ(ui.question_defaults, std::vector<Answer>{Answer::No});
+    EXPECT_EQ(ui.question_icons, std::vector<Box_Icon>{Box_Icon::Warning});
+    EXPECT_TRUE(printer.documents.empty());
+    EXPECT_TRUE(ui.messages.empty());
+
+    ui.answers = {Answer::Yes};
+    EXPECT_EQ(run(), Print_Outcome::Printed);
+    EXPECT_EQ(ui.questions.size(), 2u);
+    EXPECT_EQ(ui.questions.back(), asked);
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(Sheets(printer.documents[0]),
+              "Title|Jyuusin|Hensin|Kanamono1|Kanamono2Page-2|Fusezu|Jikugumizu|Mituke|Chokka");
+
+    // In 1/4-zone mode the box reads so.
+    p->Print.HaitiOpt = 1;
+    pages.Kabe = Cut_Page<Kabe>;
+    for (int b : {Box_Kanamono, Box_Fusezu, Box_Mituke, Box_Chokka}) p->Print.Check1(b) = false;
+    EXPECT_EQ(run(), Print_Outcome::Cut_Declined);
+    EXPECT_EQ(ui.questions.back(), Cut_Title + Cut_Question("・面積表 存在壁量の算定書（A4縦）\n"));
+}
+
+// The question comes after the outer-zone gate and before the PDF file
+// question: a gate that fails asks nothing, and "いいえ" asks for no file.
+TEST_F(Run, TheQuestionComesAfterTheGateAndBeforeTheFileQuestion) {
+    pages.Title = Cut_Page<Title>;
+    tick({Box_Title});
+    p->Gaiku_N(1) = 0;
+    EXPECT_EQ(run(), Print_Outcome::Gate_Failed);
+    EXPECT_TRUE(ui.questions.empty());
+
+    p->Gaiku_N(1) = 4;
+    printer.current = Pdf_Printer_Name;
+    EXPECT_EQ(run(), Print_Outcome::Cut_Declined);
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_TRUE(ui.dialogs.empty());
+
+    ui.answers = {Answer::Yes};
+    ui.paths.push_back("/tmp/cut.pdf");
+    EXPECT_EQ(run(), Print_Outcome::Printed);
+    EXPECT_EQ(ui.questions.size(), 2u);
+    EXPECT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(printer.documents.at(0).file, "/tmp/cut.pdf");
 }

@@ -13,6 +13,7 @@
 #include "draw/report_sheets.h"
 #include "draw/report_text.h"
 #include "support/limit_building.h"
+#include "support/print_anyway.h"
 #include "support/recording_printer.h"
 #include "support/report_sheet_pairs.h"
 #include "support/recording_surface.h"
@@ -55,13 +56,7 @@ const char* Slot_Name(Page_Fn f) {
 }
 
 // The lowest point a call reaches: a text's cell bottom, a circle's foot.
-float Lowest(const Call& c) {
-    if (c.kind == "text") return c.y1 + c.font_size * 25.4f / 72.0f;
-    if (c.kind == "circle") return c.y1 + c.r * std::fabs(c.aspect);
-    float y = std::max(c.y1, c.y2);
-    for (const Point_F& q : c.pts) y = std::max(y, q.y);
-    return y;
-}
+float Lowest(const Call& c) { return test::Reach_Of(c).bottom; }
 
 }  // namespace
 
@@ -167,6 +162,8 @@ std::vector<Recording_Surface> Printed(Project& p, int kind) {
     Report_Pages one;
     one.*Preview_Slots[kind] = Preview_Page(Program_Report_Pages(), kind);
     test::Recording_Printer printer;
+    // The limit building's A3 sheets run past the recording sheet.
+    const test::Print_Anyway anyway(p);
     if (Print_Run(p, printer, one) != Print_Outcome::Printed) return {};
     return test::Split_Sheets(printer.documents.back().calls);
 }

@@ -195,6 +195,7 @@ void Expect_Same_Places(Project& p, const Report_Pages& pages, std::size_t at_le
         test::Scripted_Ui ui;
         Attach_Ui(p, ui);
         ui.paths.push_back(pdf[per_character]);
+        ui.answers.push_back(Answer::Yes);  // the stand-in pages run past the sheet
         Pdf_Port port(per_character == 1);
         const Print_Outcome outcome = Print_Run(p, port, pages);
         Detach_Ui(p);

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <memory>
+#include <regex>
+#include <string>
 
 #include "checks/print_run.h"
 #include "checks/ui/print_menu.h"
@@ -131,45 +133,39 @@ TEST_F(Cups_Printing, EachPrinterKeepsItsPageSettingsForTheSession) {
 
 namespace {
 
-// A printer that takes PDF as it comes, on A4 or Letter, and cannot print
-// within half an inch of the left and right edges, an inch of the top and
-// two thirds of an inch of the bottom (in points: x from 36, y from 48).
-const char* const Wide_Margins_Ppd = R"ppd(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "WIDE.PPD"
-*Manufacturer: "Test"
-*Product: "(Wide Margins)"
-*ModelName: "Wide Margins"
-*ShortNickName: "Wide Margins"
-*NickName: "Wide Margins"
-*PSVersion: "(3010.000) 0"
-*LanguageLevel: "3"
-*ColorDevice: False
-*DefaultColorSpace: Gray
-*FileSystem: False
-*cupsFilter: "application/pdf 0 -"
-*OpenUI *PageSize/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: A4
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
-*CloseUI: *PageSize
-*OpenUI *PageRegion: PickOne
-*OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: A4
-*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
-*CloseUI: *PageRegion
-*DefaultImageableArea: A4
-*ImageableArea A4/A4: "36 48 559 770"
-*ImageableArea Letter/US Letter: "36 48 576 720"
-*DefaultPaperDimension: A4
-*PaperDimension A4/A4: "595 842"
-*PaperDimension Letter/US Letter: "612 792"
-)ppd";
+// A printer that takes PDF as it comes, on A4, Letter or Legal, starting on
+// `paper`, and cannot print within `side` points of the left and right
+// edges, `top` of the top and `bottom` of the bottom.
+std::string Margins_Ppd(const std::string& paper, int side, int top, int bottom) {
+    struct Size {
+        const char* name;
+        int w, h;
+    };
+    const Size sizes[] = {{"A4", 595, 842}, {"Letter", 612, 792}, {"Legal", 612, 1008}};
+    std::string sizes_text, regions, areas, dimensions;
+    for (const Size& z : sizes) {
+        const std::string n = z.name, wh = std::to_string(z.w) + " " + std::to_string(z.h);
+        sizes_text += "*PageSize " + n + "/" + n + ": \"<</PageSize[" + wh + "]>>setpagedevice\"\n";
+        regions += "*PageRegion " + n + "/" + n + ": \"<</PageSize[" + wh + "]>>setpagedevice\"\n";
+        areas += "*ImageableArea " + n + "/" + n + ": \"" + std::to_string(side) + " " + std::to_string(bottom) + " " +
+                 std::to_string(z.w - side) + " " + std::to_string(z.h - top) + "\"\n";
+        dimensions += "*PaperDimension " + n + "/" + n + ": \"" + wh + "\"\n";
+    }
+    return "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+           "*LanguageEncoding: ISOLatin1\n*PCFileName: \"MARGINS.PPD\"\n*Manufacturer: \"Test\"\n"
+           "*Product: \"(Margins)\"\n*ModelName: \"Margins\"\n*ShortNickName: \"Margins\"\n*NickName: \"Margins\"\n"
+           "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
+           "*FileSystem: False\n*cupsFilter: \"application/pdf 0 -\"\n"
+           "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: " +
+           paper + "\n" + sizes_text + "*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n" +
+           "*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: " + paper + "\n" + regions +
+           "*CloseUI: *PageRegion\n*DefaultImageableArea: " + paper + "\n" + areas +
+           "*DefaultPaperDimension: " + paper + "\n" + dimensions;
+}
+
+// A printer on A4 that cannot print within half an inch of the left and
+// right edges, an inch of the top and two thirds of an inch of the bottom.
+const std::string Wide_Margins_Ppd = Margins_Ppd("A4", 36, 72, 48);
 
 }  // namespace
 
@@ -196,4 +192,51 @@ TEST_F(Cups_Printing, ThePreviewBreaksWhereAQueueWithOtherMarginsDoes) {
             });
         }
     }
+}
+
+// Each queue starts on its own default paper inside its own margins, not on
+// A4 inside the default queue's: the preview is told that paper and area,
+// and the job prints on it. Chosen again after another queue, it keeps them.
+TEST_F(Cups_Printing, EachQueueStartsOnItsOwnPaperAndMargins) {
+    ASSERT_TRUE(cups->add_queue("Wide", Margins_Ppd("A4", 72, 90, 90)));         // 25.4 and 31.75 mm
+    ASSERT_TRUE(cups->add_queue("Narrow", Margins_Ppd("Letter", 18, 36, 36)));   // 6.35 and 12.7 mm
+    ASSERT_TRUE(cups->run("lpadmin -d Wide"));
+    struct Case {
+        const char* queue;
+        const char* paper;
+        double width, height, side, top;  // mm
+    };
+    const Case cases[] = {{"Narrow", "Letter", 215.9, 279.4, 6.35, 12.7}, {"Wide", "A4", 210, 297, 25.4, 31.75}};
+    Qt_Printer printer;
+    ASSERT_EQ(printer.current_printer(), "Wide");
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.queue) + ", round " + std::to_string(round));
+            printer.set_current_printer(c.queue);
+            for (const Orientation o : {Orientation::Portrait, Orientation::Landscape}) {
+                const bool portrait = o == Orientation::Portrait;
+                const Printer_Port::Printable_Area area = printer.printable_area(o);
+                EXPECT_EQ(area.paper.name, c.paper);
+                EXPECT_NEAR(area.paper.width, portrait ? c.width : c.height, 0.05);
+                EXPECT_NEAR(area.paper.height, portrait ? c.height : c.width, 0.05);
+                // The layout keeps its margins on the same sides of the sheet when it turns.
+                EXPECT_NEAR(area.width, area.paper.width - 2 * c.side, 0.1);
+                EXPECT_NEAR(area.height, area.paper.height - 2 * c.top, 0.1);
+            }
+        }
+
+    // The cover's text at (20, 100) of the printable area lands 6.35 mm and
+    // 12.7 mm further in on the Letter sheet of the job.
+    printer.set_current_printer("Narrow");
+    ASSERT_EQ(Print_Run(*p, printer, pages), Print_Outcome::Printed);
+    const auto jobs = cups->jobs("Narrow");
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::string info = test::Command_Output("pdfinfo '" + jobs[0].document + "'");
+    EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+    const std::string words = test::Command_Output("pdftotext -bbox '" + jobs[0].document + "' -");
+    std::smatch at;
+    ASSERT_TRUE(std::regex_search(words, at, std::regex(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>構造計算書<)re")))
+        << words;
+    EXPECT_NEAR(std::stod(at[1]) * 25.4 / 72, 20 + 6.35, 0.5);
+    EXPECT_NEAR(std::stod(at[2]) * 25.4 / 72, 100 + 12.7, 0.5);
 }

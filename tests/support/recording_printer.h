@@ -35,8 +35,9 @@ public:
     }
     bool prints_to_file() override { return current == Pdf_Printer_Name; }
     void show_properties(const std::string& name) override { properties_shown.push_back(name); }
-    // The recording sheet, 210 x 297 mm, which does not turn.
-    Printable_Area printable_area(Orientation) override { return {210, 297}; }
+    // The recording sheet, 210 x 297 mm of A4 without margins, which does
+    // not turn.
+    Printable_Area printable_area(Orientation) override { return {210, 297, {210, 297, "A4"}}; }
     Started start(const std::string& document_name, Orientation first, const std::string& file) override;
 };
 

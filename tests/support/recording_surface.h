@@ -3,9 +3,11 @@
 // The device is an A4 portrait page at 10 dots per mm unless told otherwise.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "draw/surface.h"
 
 namespace tarvelo::test {
@@ -138,6 +140,31 @@ protected:
 private:
     double w_, h_, dpm_;
 };
+
+// The rectangle a call covers on a recording in millimetre scale: a text's
+// cell (one em tall, half an em a CP932 byte wide), a line's or box's
+// corners, a circle's ellipse, a polygon's points.
+struct Reach {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+inline Reach Reach_Of(const Call& c) {
+    if (c.kind == "text") {
+        const float em = c.font_size * 25.4f / 72.0f;
+        return {c.x1, c.y1, c.x1 + static_cast<float>(Cp932_Bytes(c.text)) * em / 2, c.y1 + em};
+    }
+    if (c.kind == "circle") {
+        float rx = std::fabs(c.r), ry = rx * std::fabs(c.aspect);
+        if (std::fabs(c.aspect) > 1) ry = rx, rx = rx / std::fabs(c.aspect);
+        return {c.x1 - rx, c.y1 - ry, c.x1 + rx, c.y1 + ry};
+    }
+    if (c.kind == "polygon" && !c.pts.empty()) {
+        Reach r{c.pts[0].x, c.pts[0].y, c.pts[0].x, c.pts[0].y};
+        for (const Point_F& q : c.pts)
+            r = {std::min(r.left, q.x), std::min(r.top, q.y), std::max(r.right, q.x), std::max(r.bottom, q.y)};
+        return r;
+    }
+    return {std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::max(c.x1, c.x2), std::max(c.y1, c.y2)};
+}
 
 // The sheets of a recording, each as a recording of its own: the calls
 // between one page break and the next.

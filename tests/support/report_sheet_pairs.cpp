@@ -10,6 +10,7 @@
 #include "draw/report_text.h"
 #include "model/project.h"
 #include "support/command_output.h"
+#include "support/print_anyway.h"
 
 namespace tarvelo::test {
 
@@ -96,6 +97,7 @@ Printed_Report Print_Report(Project& p, Printer_Port& printer, int kind) {
     std::vector<Call> copied;
     copy_to = &copied;
     Printed_Report r;
+    const Print_Anyway anyway(p);
     r.outcome = Print_Run(p, printer, one);
     copy_to = nullptr;
     if (r.outcome == Print_Outcome::Printed) r.sheets = Split_Sheets(copied);
@@ -133,11 +135,25 @@ void Expect_Previewed_As_Printed(Project& p, Printer_Port& printer, int kind,
     std::smatch pages;
     ASSERT_TRUE(std::regex_search(info, pages, std::regex(R"(Pages:\s+(\d+))"))) << info;
     EXPECT_EQ(std::stoi(pages[1]), sheets);
-    const Sheet_Size printable = Start_Preview(p, Kind_Button(kind), printer).printable;
+    const Preview_Sheet shown = Start_Preview(p, Kind_Button(kind), printer);
+    const Sheet_Size printable = shown.printable;
     EXPECT_EQ(Report_Sheet_Count(p, Program_Report_Pages(), kind, printable), sheets);
-    for (int n = 1; n <= sheets; ++n)
-        EXPECT_EQ(Sheet_Difference(Preview_Sheet_N(p, kind, n, printable), printed.sheets[static_cast<std::size_t>(n - 1)]), "")
-            << "sheet " << n;
+    for (int n = 1; n <= sheets; ++n) {
+        const Recording_Surface& sheet = printed.sheets[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(Sheet_Difference(Preview_Sheet_N(p, kind, n, printable), sheet), "") << "sheet " << n;
+        // What is printed lies on the sheet the window shows.
+        for (const Call& c : sheet.calls) {
+            if (!Is_Text(c) && !Is_Rule(c)) continue;
+            const Reach r = Reach_Of(c);
+            constexpr float e = 0.01f;
+            const bool printed_whole =
+                r.left >= -e && r.top >= -e && r.right <= printable.width + e && r.bottom <= printable.height + e;
+            if (!printed_whole) continue;
+            EXPECT_TRUE(r.right <= shown.sheet.width + e && r.bottom <= shown.sheet.height + e)
+                << "sheet " << n << ": " << Describe(c) << " beyond the " << shown.sheet.width << " x "
+                << shown.sheet.height << " mm shown";
+        }
+    }
 }
 
 }  // namespace tarvelo::test

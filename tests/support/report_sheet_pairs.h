@@ -16,10 +16,11 @@ namespace tarvelo::test {
 // own, the cover's for the check pages.
 int Kind_Button(int kind);
 
-// Report `kind` printed alone through the run on `printer`, with the sheets
-// it was laid out on: the report is drawn a second time on a recording
-// surface of the size and resolution of the printer's sheet, so that its
-// tables break there as they break on that sheet. No sheets unless printed.
+// Report `kind` printed alone through the run on `printer` (also where it
+// does not fit the paper), with the sheets it was laid out on: the report is
+// drawn a second time on a recording surface of the size and resolution of
+// the printer's sheet, so that its tables break there as they break on that
+// sheet. No sheets unless printed.
 struct Printed_Report {
     Print_Outcome outcome = Print_Outcome::Failed;
     std::vector<Recording_Surface> sheets;

@@ -257,7 +257,9 @@ TEST_P(Under_A_Window_Manager, EveryWindowComesUpWholeAtItsPlaceTheSameEachTime)
     // Each window was opened at least once a start, the preview of each
     // paper group and the brace-check window several times.
     for (const char* name : {"main", "edit_screen", "edit_jiku", "form1", "edit_moju", "copy_data", "s_disp",
-                             "form3", "form4", "print_menu", "preview_0", "preview_1", "preview_2", "preview_3", "preview_4"})
+                             "form3", "form4", "print_menu", "preview_0_A4", "preview_1_A4", "preview_2_A4", "preview_3_A4",
+                             "preview_4_A4", "preview_0_Legal", "preview_1_Legal", "preview_2_Legal", "preview_3_Legal",
+                             "preview_4_Legal"})
         EXPECT_GE(by_window[name].size(), static_cast<std::size_t>(Starts)) << name;
 
     for (const auto& [name, list] : by_window) {

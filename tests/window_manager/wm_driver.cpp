@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -25,7 +26,6 @@
 #include <functional>
 #include <string>
 
-#include "checks/preview.h"
 #include "checks/ui/print_menu.h"
 #include "checks/ui/print_pv.h"
 #include "checks/ui/s_disp.h"
@@ -206,10 +206,12 @@ int main(int argc, char** argv) {
     }
 
     // The print dialog twice, and from it the preview of every group twice,
-    // on portrait and landscape sheets.
+    // on portrait and landscape sheets: on A4 paper, then on Legal, as
+    // "ﾌﾟﾘﾝﾀの設定" would set it.
     const int papers[5] = {Paper_A4_Portrait, Paper_A4_Landscape, Paper_A4_Portrait, Paper_A3_Landscape,
                            Paper_A4_Portrait};
-    for (int n = 0; n < 2; ++n) {
+    for (const char* paper : {"A4", "Legal"}) {
+        w.printer.printer().setPageSize(QPageSize(std::string(paper) == "A4" ? QPageSize::A4 : QPageSize::Legal));
         Inside([&] { main.Menus().Run(Main_Command::Print); },
                [&] {
                    Print_Menu& m = w.print_menu.get();
@@ -221,13 +223,8 @@ int main(int argc, char** argv) {
                            Inside([&] { m.PV_ON(b)->click(); },
                                   [&] {
                                       Print_PV& pv = w.print_pv.get();
-                                      const QScreen* screen = QGuiApplication::primaryScreen();
-                                      const Window_Size share =
-                                          Preview_Window_Size(screen->geometry().height(), pv.sheet().portrait);
-                                      rec.Record("preview_" + std::to_string(b), pv,
-                                                 {Settings_App, "PV_Left", "PV_Top"},
-                                                 QSize(static_cast<int>(std::lround(share.width)),
-                                                       static_cast<int>(std::lround(share.height))));
+                                      rec.Record("preview_" + std::to_string(b) + "_" + paper, pv,
+                                                 {Settings_App, "PV_Left", "PV_Top"}, pv.share());
                                       pv.close();
                                   });
                    m.Command3()->click();

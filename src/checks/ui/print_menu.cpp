@@ -38,10 +38,8 @@ Print_Menu::Print_Menu(Project& p, Settings_Store& s, Printer_Port& printer)
     p_.Print = Print_Options{};
     Print_Options& o = p_.Print;
 
-    static const char* const box_captions[7] = {"ﾀｲﾄﾙ 筋違壁量，配置の検討書", "偏心率の検討書", "接合金物 算定 計算書",
-                                                "伏 図，筋違リスト", "軸 組 図", "見付面積算定書", "直下率算定書"};
     for (int i = 0; i < 7; ++i) {
-        check1_[i] = new QCheckBox(Q(box_captions[i]));
+        check1_[i] = new QCheckBox(Q(Check1_Caption(o, i)));
         check1_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         connect(check1_[i], &QCheckBox::toggled, this, [this, i](bool on) { p_.Print.Check1(i) = on; });
     }
@@ -71,7 +69,7 @@ Print_Menu::Print_Menu(Project& p, Settings_Store& s, Printer_Port& printer)
         connect(haiti_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             p_.Print.HaitiOpt = static_cast<std::int16_t>(i);
-            check1_[Box_Haiti]->setText(Q(Check1_1_Caption(p_.Print)));
+            check1_[Box_Haiti]->setText(Q(Check1_Caption(p_.Print, Box_Haiti)));
         });
     }
     haiti_[0]->setChecked(true);

@@ -38,7 +38,7 @@ void Print_PV::Unload() {
 
 void Print_PV::Set_Sheet(const Preview_Sheet& sheet, double screen_height) {
     sheet_ = sheet;
-    const Window_Size size = Preview_Window_Size(screen_height, sheet.portrait);
+    const Window_Size size = Preview_Window_Size(screen_height, sheet);
     const QScreen* screen = QGuiApplication::primaryScreen();
     share_ = Fit_Within(QSize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))),
                         screen ? screen->availableGeometry().size() : QSize(1024, 768));

@@ -278,7 +278,7 @@ TEST(Print_PV_Window, ItsFrameFitsTheSheetsShareOfTheScreen) {
             pv.close();
         });
         pv.Show_Modal();
-        const Window_Size share = Preview_Window_Size(screen.height(), portrait);
+        const Window_Size share = Preview_Window_Size(screen.height(), pv.sheet());
         EXPECT_EQ(frame.size(), QSize(static_cast<int>(std::lround(share.width)), static_cast<int>(std::lround(share.height))));
         EXPECT_TRUE(screen.contains(frame));
         EXPECT_LT(client.height(), frame.height());

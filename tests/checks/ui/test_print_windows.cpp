@@ -187,6 +187,29 @@ TEST_F(Dialog, StartRunsThePrintAndHides) {
     EXPECT_TRUE(m.Check1(0)->isChecked());
 }
 
+// "いいえ" to the question of pages that do not fit the paper: nothing
+// printed, and the dialog hides with its place stored, as after a cancelled
+// file question.
+TEST_F(Dialog, NoToTheQuestionOfCutPagesPrintsNothingAndHides) {
+    Report_Pages pages;
+    pages.Title = [](const Project& p, Surface& s, const Page_Profile& pp) {
+        Title_Page(p, s, pp);
+        s.line(20, 290, 20, 310);  // past the recording sheet's 297 mm
+    };
+    Print_Menu m(*p, s, printer);
+    m.pages = &pages;
+    m.Check1(0)->click();
+    p->Gaiku_N(0) = 4;
+    p->Gaiku_N(1) = 4;
+    QTimer::singleShot(0, &m, [&] { m.Command2()->click(); });
+    m.Show_Modal();
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_TRUE(printer.documents.empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_NE(Stored(s, "Menu_Left"), "(none)");
+}
+
 namespace {
 
 // Elevation pages: sheet n fills the strip n x 20 mm wide along the top.

@@ -4,14 +4,13 @@
 #include <QDir>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 
 #include "checks/print_run.h"
 #include "checks/ui/print_pv.h"
 #include "drawings/jikugumizu.h"
 #include "examples/sample_house.h"
 #include "platform/qt_printer.h"
-#include "support/command_output.h"
+#include "support/pdf_words.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -19,32 +18,9 @@ using namespace tarvelo;
 
 namespace {
 
-using test::Command_Output;
+using Word = test::Pdf_Word;
 
-struct Word {
-    int page = 0;
-    double x_mm = 0, y_mm = 0, x2_mm = 0, y2_mm = 0;
-    std::string text;
-};
-
-std::vector<Word> Words(const std::string& pdf, int& pages) {
-    const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
-    std::vector<Word> words;
-    pages = 0;
-    const std::regex any_re(
-        R"re(<page width="[\d.]+" height="[\d.]+">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    const double mm = 25.4 / 72;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), any_re); it != std::sregex_iterator(); ++it) {
-        const std::smatch& k = *it;
-        if (!k[1].matched) {
-            ++pages;
-            continue;
-        }
-        words.push_back({pages, std::stod(k[1]) * mm, std::stod(k[2]) * mm, std::stod(k[3]) * mm,
-                         std::stod(k[4]) * mm, k[5]});
-    }
-    return words;
-}
+std::vector<Word> Words(const std::string& pdf, int& pages) { return test::Pdf_Words(pdf, &pages); }
 
 // The last word of that text on the page.
 const Word* Find(const std::vector<Word>& words, const std::string& text, int page) {
@@ -112,16 +88,16 @@ TEST(SheetsPdf, PlanElevationsAndDirectBelowLandWhereTheLayoutPutsThem) {
     // "2 階" centred at (x0 - 7.5, y0 + 6) with x0 = 25.
     const Word* title = Find(words, "◆", 1);
     ASSERT_NE(title, nullptr);
-    EXPECT_NEAR(title->x_mm, 20 + 5, 0.6);
-    EXPECT_NEAR(title->y2_mm, 12 + 5, 1.2);
+    EXPECT_NEAR(title->left, 20 + 5, 0.6);
+    EXPECT_NEAR(title->bottom, 12 + 5, 1.2);
     const Word* list = Find(words, "軸組リスト", 1);
     ASSERT_NE(list, nullptr);
-    EXPECT_NEAR(list->x_mm, 30 + 5, 0.6);
+    EXPECT_NEAR(list->left, 30 + 5, 0.6);
     // Elevation page 1: "Page-1" ending at x = 190 and standing on 277.
     const Word* number = Find(words, "Page-1", 2);
     ASSERT_NE(number, nullptr);
-    EXPECT_NEAR(number->x2_mm, 190 + 5, 0.8);
-    EXPECT_NEAR(number->y2_mm, 277 + 5, 1.2);
+    EXPECT_NEAR(number->right, 190 + 5, 0.8);
+    EXPECT_NEAR(number->bottom, 277 + 5, 1.2);
     // The first elevation's title centred under it, 15 mm below its lower base line.
     const Word* t = nullptr;
     for (const Word& w : words)
@@ -135,7 +111,7 @@ TEST(SheetsPdf, PlanElevationsAndDirectBelowLandWhereTheLayoutPutsThem) {
     EXPECT_NE(Find(words, "直下率の算定", pages), nullptr);
     const Word* ratio = Find(words, "柱直下率", pages);
     ASSERT_NE(ratio, nullptr);
-    EXPECT_NEAR(ratio->x_mm, 40 + 5, 0.6);
+    EXPECT_NEAR(ratio->left, 40 + 5, 0.6);
 }
 
 // The plan sheet in black at 1/200 on A4 landscape, one sheet a storey: two
@@ -155,11 +131,11 @@ TEST(SheetsPdf, BlackPlanSheetsPerStoreyAt200) {
         const Word* label = Find(words, "階", page);
         ASSERT_NE(label, nullptr);
         // The storey label centred on y0 + 6.
-        EXPECT_NEAR((label->y_mm + label->y2_mm) / 2, 64.7 + 6 + 5, 1.0);
+        EXPECT_NEAR((label->top + label->bottom) / 2, 64.7 + 6 + 5, 1.0);
         // The landscape heading: the title's base line at 17.
         const Word* title = Find(words, "◆", page);
         ASSERT_NE(title, nullptr);
-        EXPECT_NEAR(title->y2_mm, 17 + 5, 1.2);
+        EXPECT_NEAR(title->bottom, 17 + 5, 1.2);
     }
     EXPECT_NE(Find(words, "2", 1), nullptr);
 }
