@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -234,6 +235,9 @@ class Under_A_Window_Manager : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(Under_A_Window_Manager, EveryWindowComesUpWholeAtItsPlaceTheSameEachTime) {
     const Screen screen = GetParam();
+    const char* driver_path = std::getenv("WM_DRIVER");
+    const char* project = std::getenv("WM_PROJECT");
+    ASSERT_TRUE(driver_path && project) << "WM_DRIVER and WM_PROJECT name the driver and the project it opens";
     Desktop desktop(screen.width, screen.height);
     if (!desktop.failure().empty()) GTEST_SKIP() << desktop.failure();
 
@@ -245,7 +249,7 @@ TEST_P(Under_A_Window_Manager, EveryWindowComesUpWholeAtItsPlaceTheSameEachTime)
     const std::string out = desktop.file("openings.txt");
     constexpr int Starts = 3;
     for (int start = 1; start <= Starts; ++start) {
-        const pid_t driver = Spawn({WM_DRIVER, out, SAMPLE_HOUSE}, desktop.Env(), desktop.file("driver.log"));
+        const pid_t driver = Spawn({driver_path, out, project}, desktop.Env(), desktop.file("driver.log"));
         ASSERT_GT(driver, 0);
         ASSERT_EQ(Wait_For(driver, std::chrono::seconds(180)), 0)
             << "start " << start << " did not end as it should: " << Tail(desktop.file("driver.log"));
