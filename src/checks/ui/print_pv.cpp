@@ -2,11 +2,10 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <algorithm>
 #include <cmath>
 
 #include "platform/window_geometry.h"
@@ -74,13 +73,11 @@ void Print_PV::Check_Frame() {
     // that has not done so in a few seconds does not frame it.
     constexpr int Checks = 200;
     if (frame_checks_ < 0 || share_.isEmpty()) return;
-    if (!Frame_Known(*this)) {
-        if (++frame_checks_ >= Checks) frame_checks_ = -1;
-        if (frame_checks_ < 0) frame_watch_.stop();
-        return;
-    }
+    const bool known = Frame_Known(*this);
+    if (!known && ++frame_checks_ < Checks) return;
     frame_checks_ = -1;
     frame_watch_.stop();
+    if (!known) return;
     const QSize client = Client_Size();
     if (client != size()) setGeometry(QRect(geometry().topLeft(), client));
 }
