@@ -2,15 +2,12 @@
 
 namespace tarvelo {
 
-const char* Check1_1_Caption(const Print_Options& o) {
-    return o.HaitiOpt == 0 ? "偏心率の検討書" : "面積表 存在壁量の算定書";
-}
-
 const char* Check1_Caption(const Print_Options& o, int box) {
     static const char* const captions[7] = {"ﾀｲﾄﾙ 筋違壁量，配置の検討書", nullptr, "接合金物 算定 計算書",
                                             "伏 図，筋違リスト", "軸 組 図", "見付面積算定書", "直下率算定書"};
     if (box < Box_Title || box > Box_Chokka) return "";
-    return box == Box_Haiti ? Check1_1_Caption(o) : captions[box];
+    if (box == Box_Haiti) return o.HaitiOpt == 0 ? "偏心率の検討書" : "面積表 存在壁量の算定書";
+    return captions[box];
 }
 
 Sheet_Size Paper_Size(int paper_code) {

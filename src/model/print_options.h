@@ -45,10 +45,9 @@ struct Print_Options {
     std::string Combo5 = "100";
 };
 
-// The caption of Check1(1) for the arrangement choice.
-const char* Check1_1_Caption(const Print_Options& o);
 // The caption of a report box Check1(i) as the dialog shows it (Check1(1)
-// by the arrangement choice); empty for a box outside 0..6.
+// by the arrangement choice: "偏心率" or "1/4ゾーン"); empty for a box
+// outside 0..6.
 const char* Check1_Caption(const Print_Options& o, int box);
 
 struct Sheet_Size {

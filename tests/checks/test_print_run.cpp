@@ -157,9 +157,9 @@ TEST_F(Run, ZoneModePrintsTheZonePageInPlaceOfTheEccentricityPages) {
     p->Print.HaitiOpt = 1;
     run();
     EXPECT_EQ(Sheets(printer.documents.at(0)), "Kabe");
-    EXPECT_STREQ(Check1_1_Caption(p->Print), "面積表 存在壁量の算定書");
+    EXPECT_STREQ(Check1_Caption(p->Print, Box_Haiti), "面積表 存在壁量の算定書");
     p->Print.HaitiOpt = 0;
-    EXPECT_STREQ(Check1_1_Caption(p->Print), "偏心率の検討書");
+    EXPECT_STREQ(Check1_Caption(p->Print, Box_Haiti), "偏心率の検討書");
 }
 
 TEST_F(Run, NothingToPrintStartsNoJob) {

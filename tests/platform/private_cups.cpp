@@ -1,12 +1,8 @@
 #include "platform/private_cups.h"
 
 #include <cups/cups.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,17 +13,11 @@
 #include <fstream>
 #include <thread>
 
-extern char** environ;
+#include "support/child_process.h"
 
 namespace tarvelo::test {
 
 namespace {
-
-std::string Installed(const std::string& tool) {
-    for (const char* dir : {"/usr/sbin/", "/usr/bin/", "/sbin/", "/bin/"})
-        if (::access((dir + tool).c_str(), X_OK) == 0) return dir + tool;
-    return {};
-}
 
 bool Answers(const std::string& socket_path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -38,16 +28,6 @@ bool Answers(const std::string& socket_path) {
     const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
     ::close(fd);
     return ok;
-}
-
-// Waits up to the time for the child to end; true when it has.
-bool Reaped(pid_t pid, std::chrono::milliseconds within) {
-    const auto until = std::chrono::steady_clock::now() + within;
-    for (;;) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) return true;
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
 }
 
 }  // namespace
@@ -76,22 +56,15 @@ Private_Cups::Private_Cups() {
 
     const std::string conf = dir_.file("root/cupsd.conf"), files = dir_.file("root/cups-files.conf");
     const std::string out = dir_.file("log/cupsd.out");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    const char* argv[] = {cupsd.c_str(), "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
-    const int spawned = posix_spawn(&pid_, cupsd.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        pid_ = -1;
+    pid_ = Spawn({cupsd, "-f", "-c", conf, "-s", files}, {}, out);
+    if (pid_ < 0) {
         failure_ = "cupsd could not be started";
         return;
     }
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!Answers(socket_)) {
-        if (Reaped(pid_, std::chrono::milliseconds(0)) || std::chrono::steady_clock::now() > until) {
-            if (::kill(pid_, SIGKILL) == 0) Reaped(pid_, std::chrono::seconds(5));
+        if (Wait_For(pid_, std::chrono::milliseconds(0)) || std::chrono::steady_clock::now() > until) {
+            Stop(pid_);
             pid_ = -1;
             failure_ = "cupsd did not start: " + Temp_Dir::read(out) + Temp_Dir::read(dir_.file("log/error_log"));
             return;
@@ -109,11 +82,7 @@ Private_Cups::Private_Cups() {
 
 Private_Cups::~Private_Cups() {
     if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        if (!Reaped(pid_, std::chrono::seconds(5))) {
-            ::kill(pid_, SIGKILL);
-            Reaped(pid_, std::chrono::seconds(5));
-        }
+        Stop(pid_);
         if (had_server_)
             ::setenv("CUPS_SERVER", old_server_.c_str(), 1);
         else

@@ -10,17 +10,15 @@
 // touches another. Where Xvfb or openbox is missing or does not start, it
 // skips and says which.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,73 +27,22 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "x_windows.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace tarvelo::test;
 using Clock = std::chrono::steady_clock;
 
-std::string Installed(const std::string& tool) {
-    for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
-        if (::access((dir + tool).c_str(), X_OK) == 0) return dir + tool;
-    return {};
-}
-
-// A child process with the given environment added to ours, its output to
-// `log`; `keep_fd` stays open in it as fd 3.
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log,
-            int keep_fd = -1) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (keep_fd >= 0) posix_spawn_file_actions_adddup2(&actions, keep_fd, 3);
-    std::vector<std::string> envs;
-    for (char** e = environ; *e; ++e) {
-        const std::string kv = *e;
-        const std::string key = kv.substr(0, kv.find('='));
-        bool replaced = false;
-        for (const std::string& mine : env) replaced = replaced || mine.substr(0, mine.find('=')) == key;
-        if (!replaced) envs.push_back(kv);
-    }
-    envs.insert(envs.end(), env.begin(), env.end());
-    std::vector<char*> args, envp;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    for (const std::string& e : envs) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
 // Waits up to the time for the child to end: its exit status, or -1 when it
 // had to be killed.
-int Wait_For(pid_t pid, std::chrono::seconds within) {
-    const auto until = Clock::now() + within;
-    int status = 0;
-    for (;;) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (Clock::now() > until) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
-void Stop(pid_t& pid) {
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    if (Wait_For(pid, std::chrono::seconds(5)) < 0) ::kill(pid, SIGKILL);
-    pid = -1;
+int Ended(pid_t pid, std::chrono::seconds within) {
+    if (const std::optional<int> status = Wait_For(pid, within)) return *status;
+    ::kill(pid, SIGKILL);
+    Wait_For(pid, std::chrono::seconds(5));
+    return -1;
 }
 
 std::string Tail(const std::string& path) {
@@ -251,7 +198,7 @@ TEST_P(Under_A_Window_Manager, EveryWindowComesUpWholeAtItsPlaceTheSameEachTime)
     for (int start = 1; start <= Starts; ++start) {
         const pid_t driver = Spawn({driver_path, out, project}, desktop.Env(), desktop.file("driver.log"));
         ASSERT_GT(driver, 0);
-        ASSERT_EQ(Wait_For(driver, std::chrono::seconds(180)), 0)
+        ASSERT_EQ(Ended(driver, std::chrono::seconds(180)), 0)
             << "start " << start << " did not end as it should: " << Tail(desktop.file("driver.log"));
     }
 

@@ -38,15 +38,11 @@ X_Display::X_Display(const char* name) {
     }
     c_ = c;
     root_ = it.data->root;
-    width_ = it.data->width_in_pixels;
-    height_ = it.data->height_in_pixels;
 }
 
 X_Display::~X_Display() {
     if (c_) xcb_disconnect(c_);
 }
-
-X_Rect X_Display::screen() const { return {0, 0, width_, height_}; }
 
 bool X_Display::managed() const {
     if (!c_) return false;

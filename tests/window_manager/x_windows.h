@@ -34,7 +34,6 @@ public:
     X_Display& operator=(const X_Display&) = delete;
 
     bool connected() const { return c_ != nullptr; }
-    X_Rect screen() const;
     // A window manager that follows the conventions runs on the display.
     bool managed() const;
     X_Place place(xcb_window_t w) const;
@@ -42,7 +41,6 @@ public:
 private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;
-    int width_ = 0, height_ = 0;
 };
 
 }  // namespace tarvelo::test
